@@ -1,0 +1,21 @@
+add_compile_options(-Wall -Wextra -Werror -fno-semantic-interposition)
+add_link_options(-fuse-ld=gold -Wl,--allow-shlib-undefined)
+
+set(VIROD_SANITIZERS "" CACHE STRING "The sanitizers to build with, as -fsanitize takes them")
+if(VIROD_SANITIZERS)
+  add_compile_options(-fsanitize=${VIROD_SANITIZERS} -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${VIROD_SANITIZERS})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  # With relative paths in the hash, several checkouts share one cache.
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${CMAKE_SOURCE_DIR} hash_dir=false)
+endif()
+
+# Sets `variable` to every C++ source below the given folders of the current directory.
+function(virod_sources variable)
+  list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()

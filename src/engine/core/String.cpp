@@ -1,0 +1,16 @@
+#include "engine/core/String.h"
+
+namespace engine {
+
+bool String::isEqual(const Object* other) const {
+    const auto* string = dynamic_cast<const String*>(other);
+    return string && string->text_ == text_;
+}
+
+const std::string& TextOf(const Object* object) {
+    static const std::string kEmpty;
+    const auto* string = dynamic_cast<const String*>(object);
+    return string ? string->text() : kEmpty;
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "framework/services/TVENotificationCenter.h"
+
+#include <algorithm>
+
+#include "engine/core/String.h"
+#include "engine/system/Log.h"
+
+namespace tolvane {
+
+using engine::Object;
+using engine::Ref;
+
+namespace {
+
+auto HasTarget(const void* target) {
+    return [target](const Ref<TVENotificationObserver>& each) { return each->target == target; };
+}
+
+}  // namespace
+
+TVENotificationCenter* TVENotificationCenter::sharedNotificationCenter() {
+    static auto* center = new TVENotificationCenter;
+    return center;
+}
+
+void TVENotificationCenter::addObserver(const void* target, NotificationCallback callback,
+                                        const std::string& name, Ref<Object> defaultObject) {
+    Observers& observers = observers_[name];
+    if (std::ranges::any_of(observers, HasTarget(target))) return;
+
+    auto observer = engine::MakeRef<TVENotificationObserver>();
+    observer->target = target;
+    observer->callback = std::move(callback);
+    observer->defaultObject = std::move(defaultObject);
+    observers.push_back(std::move(observer));
+}
+
+void TVENotificationCenter::removeObserver(const void* target, const std::string& name) {
+    const auto entry = observers_.find(name);
+    if (entry == observers_.end()) return;
+
+    Observers& observers = entry->second;
+    for (size_t i = 0; i < observers.size(); ++i) {
+        engine::Log("\n\n\n Remove %s\n\n\n", name.c_str());
+    }
+    std::erase_if(observers, HasTarget(target));
+    if (observers.empty()) observers_.erase(entry);
+}
+
+void TVENotificationCenter::forgetTarget(const void* target) {
+    for (auto& [name, observers] : observers_) std::erase_if(observers, HasTarget(target));
+    std::erase_if(observers_, [](const auto& entry) { return entry.second.empty(); });
+    for (const auto& observer : delivering_) {
+        if (observer->target == target) observer->target = nullptr;
+    }
+}
+
+void TVENotificationCenter::postNotification(const std::string& name, Ref<Object> data,
+                                             bool replace) {
+    TVENotificationObject notification(name, std::move(data));
+    const engine::Lock lock(queueMutex_);
+    if (replace) {
+        const auto queued = std::ranges::find(queue_, name, &TVENotificationObject::name);
+        if (queued != queue_.end()) queue_.erase(queued);
+    }
+    queue_.push_back(std::move(notification));
+}
+
+void TVENotificationCenter::postNotification(const std::string& name, bool replace) {
+    postNotification(name, nullptr, replace);
+}
+
+void TVENotificationCenter::ProcessFiredNotifications() {
+    std::vector<TVENotificationObject> fired;
+    {
+        const engine::Lock lock(queueMutex_);
+        fired.swap(queue_);
+    }
+    for (TVENotificationObject& notification : fired) {
+        Deliver(notification);
+        notification.setData(nullptr);
+    }
+}
+
+void TVENotificationCenter::Deliver(const TVENotificationObject& notification) {
+    const auto entry = observers_.find(notification.name());
+    if (entry == observers_.end()) return;
+
+    delivering_ = entry->second;
+    for (const auto& observer : delivering_) {
+        if (!observer->target) continue;
+        engine::Log("\n\n\n%s\n\n\n", notification.name().c_str());
+        Object* data = notification.getData();
+        observer->callback(data ? data : observer->defaultObject.get());
+    }
+    delivering_.clear();
+}
+
+void Post(const std::string& name) {
+    TVENotificationCenter::sharedNotificationCenter()->postNotification(name);
+}
+
+void Post(const std::string& name, std::string text) {
+    TVENotificationCenter::sharedNotificationCenter()->postNotification(
+        name, engine::MakeRef<engine::String>(std::move(text)));
+}
+
+}  // namespace tolvane

@@ -10,7 +10,7 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
   # With relative paths in the hash, several checkouts share one cache.
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${CMAKE_SOURCE_DIR} hash_dir=false)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
 # Sets `variable` to every C++ source below the given folders of the current directory.

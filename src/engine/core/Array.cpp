@@ -2,8 +2,8 @@
 
 namespace engine {
 
-unsigned Array::indexOfObject(const Object* object) const {
-    for (unsigned index = 0; index < count(); ++index) {
+unsigned Array::IndexOf(const Object* object) const {
+    for (unsigned index = 0; index < Count(); ++index) {
         if (objects_[index] == object) return index;
     }
     return kNotFound;

@@ -13,14 +13,14 @@ class Array : public Object {
 public:
     static constexpr unsigned kNotFound = UINT_MAX;
 
-    unsigned count() const { return static_cast<unsigned>(objects_.size()); }
-    void addObject(Ref<Object> object) { objects_.push_back(std::move(object)); }
-    unsigned indexOfObject(const Object* object) const;
+    unsigned Count() const { return static_cast<unsigned>(objects_.size()); }
+    void Add(Ref<Object> object) { objects_.push_back(std::move(object)); }
+    unsigned IndexOf(const Object* object) const;
 
     // Null past the end, and when the object there is not a `T`.
     template <typename T = Object>
-    T* objectAtIndex(unsigned index) const {
-        return index < count() ? dynamic_cast<T*>(objects_[index].get()) : nullptr;
+    T* At(unsigned index) const {
+        return index < Count() ? dynamic_cast<T*>(objects_[index].get()) : nullptr;
     }
 
     auto begin() const { return objects_.begin(); }

@@ -12,7 +12,7 @@ std::vector<Ref<Object>>& Pool() {
 
 }  // namespace
 
-void AutoreleasePool::autorelease(Ref<Object> object) { Pool().push_back(std::move(object)); }
+void AutoreleasePool::Add(Ref<Object> object) { Pool().push_back(std::move(object)); }
 
 void AutoreleasePool::Drain() {
     // A destructor may add to the pool, so it is emptied before anything is released.

@@ -8,7 +8,7 @@ namespace engine {
 // own operations is still running. Main thread only.
 class AutoreleasePool {
 public:
-    static void autorelease(Ref<Object> object);
+    static void Add(Ref<Object> object);
     // The director calls this after every frame.
     static void Drain();
 };

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void Dictionary::setObject(Ref<Object> object, std::string_view key) {
+void Dictionary::Set(std::string_view key, Ref<Object> object) {
     const auto entry = std::ranges::find(entries_, key, &Entry::key);
     if (entry == entries_.end()) {
         entries_.push_back({std::string(key), std::move(object)});
@@ -13,13 +13,13 @@ void Dictionary::setObject(Ref<Object> object, std::string_view key) {
     }
 }
 
-void Dictionary::removeObjectForKey(std::string_view key) {
+void Dictionary::Remove(std::string_view key) {
     std::erase_if(entries_, [key](const Entry& entry) { return entry.key == key; });
 }
 
-const String& Dictionary::valueForKey(std::string_view key) const {
+const String& Dictionary::Value(std::string_view key) const {
     static const String kEmpty;
-    const String* value = objectForKey<String>(key);
+    const String* value = Get<String>(key);
     return value ? *value : kEmpty;
 }
 

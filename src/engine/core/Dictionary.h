@@ -17,17 +17,17 @@ public:
         Ref<Object> object;
     };
 
-    unsigned count() const { return static_cast<unsigned>(entries_.size()); }
-    void setObject(Ref<Object> object, std::string_view key);
-    void removeObjectForKey(std::string_view key);
+    unsigned Count() const { return static_cast<unsigned>(entries_.size()); }
+    void Set(std::string_view key, Ref<Object> object);
+    void Remove(std::string_view key);
 
     // Null when the key is missing, and when its object is not a `T`.
     template <typename T = Object>
-    T* objectForKey(std::string_view key) const {
+    T* Get(std::string_view key) const {
         return dynamic_cast<T*>(Find(key));
     }
     // The string under the key; an empty one, which reads as 0 or false, when there is none.
-    const String& valueForKey(std::string_view key) const;
+    const String& Value(std::string_view key) const;
 
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }

@@ -15,8 +15,8 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    virtual bool isEqual(const Object* other) const { return this == other; }
-    int retainCount() const { return references_; }
+    virtual bool Equals(const Object* other) const { return this == other; }
+    int ReferenceCount() const { return references_; }
 
     // How many objects exist in the process: what grows when something leaks.
     static int LiveCount();

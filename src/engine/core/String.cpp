@@ -2,7 +2,7 @@
 
 namespace engine {
 
-bool String::isEqual(const Object* other) const {
+bool String::Equals(const Object* other) const {
     const auto* string = dynamic_cast<const String*>(other);
     return string && string->text_ == text_;
 }

@@ -13,12 +13,12 @@ public:
     explicit String(std::string text = {}) : text_(std::move(text)) {}
 
     const std::string& text() const { return text_; }
-    int intValue() const { return ToInt(text_); }
-    float floatValue() const { return static_cast<float>(ToDouble(text_)); }
-    double doubleValue() const { return ToDouble(text_); }
-    bool boolValue() const { return ToBool(text_); }
+    int AsInt() const { return ToInt(text_); }
+    float AsFloat() const { return static_cast<float>(ToDouble(text_)); }
+    double AsDouble() const { return ToDouble(text_); }
+    bool AsBool() const { return ToBool(text_); }
 
-    bool isEqual(const Object* other) const override;
+    bool Equals(const Object* other) const override;
 
 private:
     std::string text_;

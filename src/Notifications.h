@@ -11,8 +11,40 @@ inline constexpr char kEnterBackground[] = "EnterBackground";
 inline constexpr char kEnterForeground[] = "EnterForeground";
 
 // Shell
+inline constexpr char kGotSlotIconImage[] = "GotSlotIconImage";
+inline constexpr char kSendUserSupportMail[] = "kSendUserSupportMailNotification";
+inline constexpr char kCrossPromoRewardCoin[] = "CROSS_PROMO_REWARD_COIN";
 
 // Social network
+inline constexpr char kFBLoginSuccess[] = "FBSessionLoginSuccess";
+inline constexpr char kFBLoginFail[] = "FBSessionLoginFail";
+inline constexpr char kFBLogoutSuccess[] = "FBSessionLogoutSuccess";
+inline constexpr char kFBLogoutFail[] = "FBSessionLogoutFail";
+inline constexpr char kFBUserDataReceived[] = "FBUserDataRecievedNotification";
+inline constexpr char kFBUserDataFailed[] = "FBUserDataFetchFailedNotification";
+inline constexpr char kFBFriendsReceived[] = "FBFriendsDataReceivedNotification";
+inline constexpr char kFBFriendsFailed[] = "FBFriendsDataFailedNotification";
+inline constexpr char kFBNonPlayingFriendsReceived[] =
+    "FBNonPlayingFriendsDataReceivedNotification";
+inline constexpr char kFBNonPlayingFriendsFailed[] = "FBNonPlayingFriendsDataFailedNotification";
+inline constexpr char kFBPermissionFetched[] = "FBUserPermisionFetchedNotification";
+inline constexpr char kFBPermissionFailed[] = "FBUserPermisionFailedNotification";
+inline constexpr char kFBFeedPublishSuccess[] = "FBFeedPublishSuccessNotification";
+inline constexpr char kFBFeedPublishFailed[] = "FBFeedPublishFailedNotification";
+inline constexpr char kFBInviteSuccess[] = "FBInviteSuccessNotification";
+inline constexpr char kFBInviteFailed[] = "FBInviteFailedNotification";
+inline constexpr char kFBAppInviteSuccess[] = "FBAppInviteSuccessNotification";
+inline constexpr char kFBAppInviteFailed[] = "FBAppInviteFailedNotification";
+inline constexpr char kFBGraphCallSuccess[] = "FBCustomGraphAPISuccessNotification";
+inline constexpr char kFBGraphCallFailed[] = "FBCustomGraphAPIFailedNotification";
+// Only the older shell class posts these; the last one on the engine's own center.
+inline constexpr char kOlderFBFriendsReceived[] = "FBFriendsDataRecievedNotification";
+inline constexpr char kOlderFBNonPlayingFriendsReceived[] =
+    "FBNonPlayingFriendsDataRecievedNotification";
+inline constexpr char kOlderFBAppUserIDReceived[] = "FBAppUserIDRecievedNotification";
+inline constexpr char kOlderFBFeedPublishSuccess[] = "FacebookPublishFeedSuccess";
+inline constexpr char kOlderFBInviteSuccess[] = "FacebookInviteFriendsSuccess";
+inline constexpr char kGotNewImage[] = "GotNewImage";
 
 // Request channel
 

@@ -15,8 +15,12 @@ const std::string& ServerUrl();
 void SetServerUrl(std::string url);
 
 // Support and store
+inline constexpr char kApplicationId[] = "virod";
+inline constexpr char kSupportFormUrl[] = "https://support.example.com/open.php";
+inline constexpr char kStorePageUrl[] = "https://store.example.com/virod-of-brimhaul";
 
 // Social network
+inline constexpr char kSocialPageId[] = "";
 
 // Player profile
 

@@ -10,6 +10,8 @@ inline constexpr char kEnteredBackgroundTime[] = "enteredBackgroundTime";
 inline constexpr char kCanTapMoreGamesButton[] = "canTapMoreGamesButton";
 
 // Shell and social network
+inline constexpr char kAddCrossPromoCoins[] = "AddCrossPromoCoins";
+inline constexpr char kSponsorpayCoins[] = "SponsorpayCoins";
 
 // Game configuration and content
 

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "slotengine/reels/ReelMotion.h"
+
+namespace veltrano {
+
+// One reel of the window: its circular strip, the column it stops on, and the display strip that
+// scrolls from the last column to the next.
+class Reel {
+public:
+    // One picture. A tall symbol is a run of pieces, counted from its top.
+    struct Face {
+        int symbol = 0;
+        int piece = 0;
+
+        bool operator==(const Face&) const = default;
+    };
+
+    using IsTall = std::function<bool(int symbol)>;
+
+    // `restY` is where the top row stands.
+    Reel(std::span<const int> strip, int stop, float restY, float rowPitch);
+
+    // What shows stays until the next spin. An empty strip is refused.
+    void ReplaceStrip(std::span<const int> strip);
+    // Chooses the first stop that shows `column`; the last stop stays when there is none.
+    void AimAt(std::span<const int> column);
+    // Lays `runLength` entries of the strip above what shows now, and sets off.
+    void StartSpin(int runLength, const IsTall& isTall);
+    // Skips entries that nobody can see. Reels further right keep more, so they still stop in turn.
+    void Shorten(int index, float topOfView);
+
+    // The visible cells at rest, from the top.
+    const std::vector<Face>& column() const { return column_; }
+    bool Shows(int symbol) const;
+    int displayLength() const { return static_cast<int>(display_.size()); }
+    // Visits the display strip from its top, with the y of each entry.
+    void ForEachMovingFace(const std::function<void(Face face, float y)>& visit) const;
+
+    ReelMotion motion;
+    bool anticipated = false;
+    int drawsSinceStop = 1;
+
+private:
+    int StripAt(int index) const;
+    Face FaceAt(int index) const;
+    void ReadColumn();
+    void CompleteCutSymbol(Face top, const IsTall& isTall);
+    float EntryY(int entry) const;
+
+    std::vector<int> strip_;
+    int stop_;
+    float rowPitch_;
+    Face peek_;  // Just above the top row.
+    std::vector<Face> column_;
+    std::vector<Face> previousColumn_;
+    std::vector<int> display_;  // Entry 1 ends up in the top row.
+};
+
+}  // namespace veltrano

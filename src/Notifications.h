@@ -49,6 +49,20 @@ inline constexpr char kGotNewImage[] = "GotNewImage";
 // Request channel
 
 // Game configuration and content
+inline constexpr char kGetGameConfig[] = "kNotificationGetGameConfig";
+inline constexpr char kGetGameData[] = "kGetGameDataNotification";
+inline constexpr char kGetMachineConfig[] = "kGetMachineConfigNotification";
+inline constexpr char kGetCrossPromo[] = "kNotificationGetCrossPromo";
+inline constexpr char kDoBonusSpin[] = "kDoBonusSpinNotification";
+inline constexpr char kGetGameDataVersion[] = "kGetGameDataVersionNotification";
+inline constexpr char kDailyBrimhaul[] = "kNotificationDailyBrimhaul";
+inline constexpr char kResetDailyBrimhaul[] = "kNotificationResetDailyBrimhaul";
+inline constexpr char kClientGetGameConfig[] = "kClientNotificationGetGameConfig";
+inline constexpr char kClientGetGameData[] = "kClientGetGameDataNotification";
+inline constexpr char kClientGetMachineConfig[] = "kClientNotificationGetMachineConfig";
+inline constexpr char kClientGetCrossPromo[] = "kClientNotificationGetCrossPromo";
+inline constexpr char kClientDoBonusSpin[] = "kClientDoBonusSpinNotification";
+inline constexpr char kClientGetGameDataVersion[] = "kClientGetGameDataVersionNotification";
 
 // Player profile
 

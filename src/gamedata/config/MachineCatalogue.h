@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/services/Observations.h"
+#include "gamedata/config/MachineAttributes.h"
+#include "gamedata/config/Table.h"
+
+namespace slots {
+
+// The machines that the server offers, in lobby order, and their downloaded icon pictures.
+class MachineCatalogue {
+public:
+    // Throws `TVEJson::JsonError` for an entry that lacks an attribute.
+    static MachineAttributes GetMachineAttributes(const Row& entry);
+
+    // Takes the entries in place of the machines so far and has the shell download their icons.
+    // Throws like `GetMachineAttributes`, and then has changed nothing.
+    void Replace(const Table& entries);
+
+    int count() const { return static_cast<int>(machines_.size()); }
+    const std::vector<MachineAttributes>& machines() const { return machines_; }
+    // Both are empty for an index outside the catalogue.
+    std::string Name(int index) const;
+    std::string IconPath(int index) const;
+    std::vector<std::string> Names() const;
+
+    const std::vector<std::string>& paths() const { return paths_; }
+    // Gives the picture at `paths()[pathIndex]` to the icon of the same name.
+    void LoadIconImage(int pathIndex);
+
+private:
+    void DownloadIcons(const Table& entries);
+    void AddIconImagePathToArray(const std::string& path);
+
+    std::vector<MachineAttributes> machines_;
+    std::vector<std::string> paths_;
+    tolvane::Observations observations_;
+};
+
+}  // namespace slots

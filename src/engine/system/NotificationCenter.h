@@ -2,37 +2,31 @@
 
 #include <functional>
 #include <string>
-#include <vector>
-
-#include "engine/core/Object.h"
-#include "engine/system/Mutex.h"
 
 namespace engine {
 
-// The engine's own notification center. It has no queue: observers run at once, on the thread
-// that posts, and may add and remove observers as they do.
+class Object;
+
+// The engine's own notifications. Unlike the framework's they are not queued: every observer has
+// run, on the posting thread, when `Post` returns.
 class NotificationCenter {
 public:
-    using Callback = std::function<void(Object* data)>;
+    // The data may be null and is only lent to the observers.
+    static void Post(const std::string& name, Object* data = nullptr);
+};
 
-    static NotificationCenter* sharedNotificationCenter();
+// Its owner's interest in one of the engine's notifications. Once `Stop` or the destructor has
+// returned, the callback is not running on another thread and is never called again.
+class NotificationObserver {
+public:
+    NotificationObserver() = default;
+    NotificationObserver(const NotificationObserver&) = delete;
+    NotificationObserver& operator=(const NotificationObserver&) = delete;
+    ~NotificationObserver() { Stop(); }
 
-    // A target observes a name at most once; a second registration changes nothing.
-    void addObserver(const void* target, Callback callback, const std::string& name);
-    void removeObserver(const void* target, const std::string& name);
-    void postNotification(const std::string& name, Object* data = nullptr);
-
-private:
-    struct Observer {
-        const void* target;
-        std::string name;
-        Callback callback;
-    };
-
-    std::vector<Callback> CallbacksOf(const std::string& name);
-
-    Mutex mutex_;
-    std::vector<Observer> observers_;
+    // Replaces what was observed before. The callback may itself call `Stop`.
+    void Observe(const std::string& name, std::function<void(Object* data)> callback);
+    void Stop();
 };
 
 }  // namespace engine

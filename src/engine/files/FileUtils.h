@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Reads the game's files, from any thread. A path that begins with "/" is a plain file; any other
+// names a resource in the "assets/" folder of the application package, which is a zip archive.
+class FileUtils {
+public:
+    // The host names the package before the game starts.
+    static void SetPackagePath(const std::string& path);
+    static std::string PackagePath();
+
+    // "a.png" gives "assets/a.png"; a path that is already full stays as it is.
+    static std::string fullPathFromRelativePath(const std::string& path);
+
+    // Both take a full or a relative path. Names are case-sensitive.
+    static bool Exists(const std::string& path);
+    static std::optional<std::string> getFileData(const std::string& path);
+};
+
+// Whether a name that came from outside can only mean one file directly inside a folder: it is not
+// empty, "." or "..", and has no separator of either kind and no control character.
+bool IsPlainFileName(std::string_view name);
+
+}  // namespace engine

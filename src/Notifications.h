@@ -67,6 +67,8 @@ inline constexpr char kClientGetGameDataVersion[] = "kClientGetGameDataVersionNo
 // Player profile
 
 // Slot engine
+inline constexpr char kSpinCompleted[] = "spin_completed";
+inline constexpr char kReelSpinStopped[] = "reel_spin_stopped";
 
 // Machine downloads
 

@@ -1,24 +1,18 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "framework/display/TVEBasicObject.h"
-#include "slotengine/presentation/WinningLine.h"
+#include "slotengine/evaluation/SlotStateEvaluator.h"
 
 namespace veltrano {
-
-class ResultObject;
 
 // Shows the winning paylines of the last spin one after another, as coloured lines through their
 // cells; also the paylines that the player has bet on.
 class LineAnimation {
 public:
-    static constexpr int kMaxLines = 30;
     static constexpr int kNoCell = -1;
-
-    using Cells = std::array<int, 5>;  // One for each reel: row * numCols + reel.
 
     LineAnimation();
     virtual ~LineAnimation() = default;
@@ -41,7 +35,7 @@ public:
     // The place of the shown line in the result, or `kNoLine`.
     int GetActiveLine() const { return activeLine_; }
     int GetNumberOfLinesWon() const { return static_cast<int>(lines_.size()); }
-    Cells GetLineToHighlight() const;
+    Payline GetLineToHighlight() const;
     int GetNumberOfSymbolsInActiveLine() const;
     // `shift` is in cells from the cell's centre.
     engine::Point GetLocationOfSymbolIndex(int cell, engine::Offset shift = {}) const;
@@ -53,12 +47,12 @@ protected:
 
 private:
     struct Line {
-        Cells cells;
+        Payline cells;
         int runLength;
         engine::Color color;
     };
 
-    void DrawPayline(const Cells& cells, engine::Color color, bool toRightEdge) const;
+    void DrawPayline(const Payline& cells, engine::Color color, bool toRightEdge) const;
 
     tolvane::TVEBasicObject box_;
     tolvane::TVEBasicObject lineSprite_;

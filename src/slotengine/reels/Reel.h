@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <span>
 #include <vector>
 
+#include "slotengine/evaluation/ReelStrip.h"
 #include "slotengine/reels/ReelMotion.h"
 
 namespace veltrano {
@@ -23,12 +23,12 @@ public:
     using IsTall = std::function<bool(int symbol)>;
 
     // `restY` is where the top row stands.
-    Reel(std::span<const int> strip, int stop, float restY, float rowPitch);
+    Reel(ReelStrip strip, int stop, float restY, float rowPitch);
 
     // What shows stays until the next spin. An empty strip is refused.
-    void ReplaceStrip(std::span<const int> strip);
+    void ReplaceStrip(ReelStrip strip);
     // Chooses the first stop that shows `column`; the last stop stays when there is none.
-    void AimAt(std::span<const int> column);
+    void AimAt(const std::vector<int>& column);
     // Lays `runLength` entries of the strip above what shows now, and sets off.
     void StartSpin(int runLength, const IsTall& isTall);
     // Skips entries that nobody can see. Reels further right keep more, so they still stop in turn.
@@ -48,11 +48,12 @@ public:
 private:
     int StripAt(int index) const;
     Face FaceAt(int index) const;
+    bool ShowsAt(int stop, const std::vector<int>& column) const;
     void ReadColumn();
     void CompleteCutSymbol(Face top, const IsTall& isTall);
     float EntryY(int entry) const;
 
-    std::vector<int> strip_;
+    ReelStrip strip_;
     int stop_;
     float rowPitch_;
     Face peek_;  // Just above the top row.

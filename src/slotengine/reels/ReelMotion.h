@@ -5,6 +5,8 @@ namespace veltrano {
 // How one reel moves: it speeds up, runs down past its target, turns back and snaps into place.
 class ReelMotion {
 public:
+    ReelMotion() = default;
+
     void Start(float position, float target) { *this = {position, target, Phase::Running}; }
     void RestAt(float target) { *this = {target, target, Phase::Stopped}; }
 
@@ -18,8 +20,6 @@ public:
     bool IsRunning() const { return phase_ == Phase::Running; }
     bool IsStopped() const { return phase_ == Phase::Stopped; }
 
-    ReelMotion() = default;
-
 private:
     enum class Phase { Running, Settling, Stopped };
 
@@ -27,6 +27,7 @@ private:
         : position_(position), target_(target), phase_(phase) {}
 
     void Run(float haste, bool driven);
+    void SpeedUp(float haste);
     void Settle(float haste);
 
     float position_ = 0;

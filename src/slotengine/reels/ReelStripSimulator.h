@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
+#include "slotengine/evaluation/ResultObject.h"
 #include "slotengine/presentation/WinningLine.h"
 #include "slotengine/reels/AnticipationEffect.h"
 #include "slotengine/reels/Reel.h"
@@ -17,7 +17,6 @@ namespace veltrano {
 
 class CellEffects;
 class LineAnimation;
-class ResultObject;
 
 // A machine's reel window. It spins toward a grid that is already drawn and evaluated, stops reel
 // by reel, posts "spin_completed", and then shows the winning lines one after another.
@@ -38,10 +37,10 @@ public:
     void Update();
     void Draw() override;
 
-    // Spinning. The grid is row-major, row 0 at the top.
-    void StartSpin(std::span<const int> grid, const ResultObject& result);
+    // Spinning.
+    void StartSpin(const Grid& grid, const ResultObject& result);
     void QuickStopRequested();
-    void ReplaceReel(int reel, std::span<const int> strip);
+    void ReplaceReel(int reel, const ReelStrip& strip);
     void setCallbackFunctionAndObj(std::function<void(int reel)> onReelStop);
     void HandleFreeSpinAnticipation();
 
@@ -53,7 +52,7 @@ public:
     bool IsAnticipated(int reel) const;
     bool IsAnyReelAnticipated() const;
     // What shows at rest, or will once the reels have stopped.
-    std::vector<int> GetGrid() const;
+    Grid GetGrid() const;
 
     // Winning lines.
     void DrawLines();

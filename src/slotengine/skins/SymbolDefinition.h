@@ -5,17 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "slotengine/evaluation/ReelStrip.h"
+#include "slotengine/evaluation/SlotEngineConstants.h"
+
 namespace veltrano {
 
 // The contents of a machine's "SymbolDefinition.json": its pictures, strips and pays. The file is
 // downloaded input, so a definition exists only when it is fit to be played. Needs no GL or shell.
 struct SymbolDefinition {
     static constexpr char kFileName[] = "SymbolDefinition.json";
-    static constexpr int kHighestSymbolId = 29;
     static constexpr int kLongestStrip = 512;
 
-    using Strip = std::vector<int>;
-    using Pays = std::array<int, 5>;  // For a run of 1 to 5.
+    using Pays = std::array<int, kMaxReels>;  // For a run of 1 to 5.
 
     struct Symbol {
         std::string id;  // "9", or "12_a" for the second piece of a tall symbol.
@@ -38,8 +39,8 @@ struct SymbolDefinition {
     std::vector<std::string> usedTextures;
     std::vector<Symbol> symbols;
     // Exactly one strip for each of the `numCols` reels; none is empty.
-    std::vector<Strip> reels;
-    std::vector<Strip> freeSpinReels;  // The same as `reels` when the file has none.
+    ReelStrips reels;
+    ReelStrips freeSpinReels;  // The same as `reels` when the file has none.
     // "PayTable", which only the base evaluator pays by.
     std::optional<std::vector<BasePays>> basePayTable;
     // "Paytable", the game's own: entry i is symbol i.

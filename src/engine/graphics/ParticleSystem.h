@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/graphics/ParticleBuffers.h"
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/graphics/Placement.h"
+#include "engine/graphics/Texture2D.h"
+
+namespace engine {
+
+// Emits, moves and draws the particles of one effect, each a textured quad. They move with the
+// system's placement.
+class ParticleSystem : public Object {
+public:
+    ~ParticleSystem() override;
+
+    // Reads a property list (see `ParticleEffect`) and starts emitting. False when it cannot.
+    bool initWithFile(const std::string& file);
+
+    // Removes every particle and starts the emission over.
+    void resetSystem();
+    // The particles that are alive go on until they die.
+    void stopSystem() { emitting_ = false; }
+    void update(float seconds);
+    // Draws the particles within the system's placement.
+    void visit();
+
+    void setAngle(float degrees) { effect_.angle.mean = degrees; }
+    Placement& placement() { return placement_; }
+    bool isActive() const { return emitting_; }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+
+protected:
+    virtual void draw();
+    void DrawWith(ShaderProgram& program);
+
+private:
+    struct Look {
+        Color color;
+        float size = 0;
+        float rotation = 0;
+    };
+
+    struct Particle {
+        Point position;
+        Offset velocity;
+        float radialAcceleration = 0;
+        float tangentialAcceleration = 0;
+        float age = 0;
+        float life = 0;
+        Look start;
+        Look end;
+
+        Look CurrentLook() const;
+    };
+
+    static Look DrawLook(const ParticleEffect::Look& look);
+    void Emit(float seconds);
+    Particle NewParticle() const;
+    void Move(Particle& particle, float seconds) const;
+
+    ParticleEffect effect_;
+    Placement placement_;
+    Ref<Texture2D> texture_;
+    Ref<ParticleBuffers> buffers_;
+    std::vector<Particle> particles_;
+    bool emitting_ = false;
+    float elapsed_ = 0;
+    float particlesDue_ = 0;
+};
+
+}  // namespace engine

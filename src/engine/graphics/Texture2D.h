@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/graphics/GpuResource.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/ShaderProgram.h"
+
+namespace engine {
+
+// An image in the GL context, filtered linearly and clamped to its edges. It is exactly as large
+// as the image, so its texture coordinates run from 0 to 1.
+class Texture2D : public GpuResource {
+public:
+    // Keeps the pixels, to come back from them after a lost context.
+    explicit Texture2D(Image image);
+    ~Texture2D() override;
+
+    // Keeps only the path, and reads the file again after a lost context. Null when the file is
+    // missing or damaged, which is logged.
+    static Ref<Texture2D> FromFile(const std::string& path);
+
+    // Shows other pixels, of any size, under the same GL name.
+    void Replace(Image image);
+    void Bind(unsigned unit = 0) const;
+
+    unsigned name() const { return name_; }
+    int pixelsWide() const { return width_; }
+    int pixelsHigh() const { return height_; }
+
+    // The program that the texture is drawn with; null until somebody chooses one.
+    ShaderProgram* shaderProgram() const { return program_.get(); }
+    void setShaderProgram(ShaderProgram* program) { program_ = Ref<ShaderProgram>(program); }
+
+private:
+    void Restore() override;
+    void Create();
+    void Upload(const Image& image);
+
+    unsigned name_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    Image image_;
+    std::string path_;
+    Ref<ShaderProgram> program_;
+};
+
+}  // namespace engine

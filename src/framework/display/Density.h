@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace tolvane {
+
+// How many texels, or design pixels, make one point: 2 on an HD display, else 1.
+float DisplayDensity();
+
+// Which of the two forms of a sprite sheet or bitmap font is read. Other displays read the HD form
+// too when its image is going to be halved for them.
+struct AssetDensity {
+    explicit AssetDensity(bool skipHalfSize);
+
+    std::string FileName(const std::string& name, const std::string& extension) const {
+        return name + (isHd ? "-hd." : ".") + extension;
+    }
+    float TexelsPerPoint() const { return isHd ? 2 : 1; }
+
+    bool isHd;
+};
+
+}  // namespace tolvane

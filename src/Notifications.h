@@ -47,6 +47,7 @@ inline constexpr char kOlderFBInviteSuccess[] = "FacebookInviteFriendsSuccess";
 inline constexpr char kGotNewImage[] = "GotNewImage";
 
 // Request channel
+inline constexpr char kServerConnectionLost[] = "serverConnectionLostNotification";
 
 // Game configuration and content
 inline constexpr char kGetGameConfig[] = "kNotificationGetGameConfig";
@@ -65,6 +66,36 @@ inline constexpr char kClientDoBonusSpin[] = "kClientDoBonusSpinNotification";
 inline constexpr char kClientGetGameDataVersion[] = "kClientGetGameDataVersionNotification";
 
 // Player profile
+inline constexpr char kClientGetUserData[] = "kClientGetUserDataNotification";
+inline constexpr char kClientGetUniqueID[] = "kClientGetUniqueIDFromServer";
+inline constexpr char kClientSyncData[] = "kClientSyncDataNotification";
+inline constexpr char kClientGetMachineUnlockData[] = "kClientNotificationGetMachineUnlockData";
+inline constexpr char kClientSetAPNSData[] = "kClientSetAPNSDataNotification";
+inline constexpr char kHourlyBonus[] = "kHourlyBonusNotification";
+// The names under which the profile's own channels answer.
+inline constexpr char kGetUserDataResponse[] = "kGetUserDataNotification";
+inline constexpr char kSetUserDataResponse[] = "kSetUserDataNotification";
+inline constexpr char kSpinResultResponse[] = "kSpinResultNotification";
+inline constexpr char kAddCoinsResponse[] = "kAddCoinsNotification";
+inline constexpr char kAchievementResponse[] = "kAchievementNotification";
+inline constexpr char kSyncOfflineDataResponse[] = "kSyncOfflineDataResponse";
+inline constexpr char kGetUniqueUserIDResponse[] = "kGetUniqueUserIDNotification";
+inline constexpr char kSyncDataResponse[] = "kSyncDataNotification";
+inline constexpr char kSetFBAppUserIDResponse[] = "kNotificationSetFBAppUserID";
+inline constexpr char kHourlyBonusDataResponse[] = "kHourlyBonusDataNotification";
+inline constexpr char kResetHourlyBonusResponse[] = "kResetHourlyBonusNotification";
+inline constexpr char kLastLoginResponse[] = "KNotificationLastLogin";
+inline constexpr char kSupportDetailsResponse[] = "kSetUserSupportDetailsNotification";
+inline constexpr char kGetFriendDataResponse[] = "kGetFriendDataNotification";
+inline constexpr char kSetAPNSDataResponse[] = "kSetAPNSDataNotification";
+inline constexpr char kGetUnlockedMachinesResponse[] = "kNotificationGetUnlockedMachinesResult";
+inline constexpr char kUnlockMachineResponse[] = "kNotificationUnlockMachineResult";
+inline constexpr char kCrossPromoShownResponse[] = "kNotificationCrossPromoShown";
+inline constexpr char kSetUserSegmentationResponse[] = "kSetUserSegmentationNotification";
+inline constexpr char kSetAndroidPushIdResponse[] = "kNotificationSetAndroidPushId";
+inline constexpr char kMonetizeSegmentationResponse[] = "kMonetizeSegmentationNotification";
+inline constexpr char kViralSegmentationResponse[] = "kViralSegmentationNotification";
+inline constexpr char kReturnSegmentationResponse[] = "kReturnSegmentationNotification";
 
 // Slot engine
 inline constexpr char kSpinCompleted[] = "spin_completed";

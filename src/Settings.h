@@ -23,5 +23,6 @@ inline constexpr char kStorePageUrl[] = "https://store.example.com/virod-of-brim
 inline constexpr char kSocialPageId[] = "";
 
 // Player profile
+inline constexpr char kGuestEmail[] = "guest@example.com";
 
 }  // namespace settings

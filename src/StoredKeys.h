@@ -16,6 +16,18 @@ inline constexpr char kSponsorpayCoins[] = "SponsorpayCoins";
 // Game configuration and content
 
 // Player profile
+inline constexpr char kUniqueGameID[] = "uniqueGameID";
+inline constexpr char kPushRegistrationID[] = "PushRegistrationID";
+inline constexpr char kNotificationEnabled[] = "notificationEnabled";
+// What the server has not been told, each behind the user id and "_".
+inline constexpr char kSavedXp[] = "xp";
+inline constexpr char kSavedTotalCoins[] = "totalCoins";
+inline constexpr char kSavedMaxWin[] = "maxWins";
+inline constexpr char kSavedTotalFreeSpins[] = "totalFreeSpins";
+inline constexpr char kSavedTotalSpins[] = "totalSpin";
+inline constexpr char kSavedBonusRounds[] = "totalBonus";
+inline constexpr char kSavedAchievements[] = "achievements";
+inline constexpr char kSavedTotalsUnsent[] = "totalsUnsent";
 
 // Slot machines
 
@@ -26,5 +38,8 @@ inline constexpr char kSponsorpayCoins[] = "SponsorpayCoins";
 // Popups
 
 // Minigames
+inline constexpr char kMiniGameChapter[] = "MiniGameChapter";
+inline constexpr char kMiniGameLevel[] = "MiniGameLevel";
+inline constexpr char kMiniGameScore[] = "MiniGameScore";
 
 }  // namespace stored_key

@@ -15,11 +15,11 @@ public:
     static std::string PackagePath();
 
     // "a.png" gives "assets/a.png"; a path that is already full stays as it is.
-    static std::string fullPathFromRelativePath(const std::string& path);
+    static std::string FullPath(const std::string& path);
 
     // Both take a full or a relative path. Names are case-sensitive.
     static bool Exists(const std::string& path);
-    static std::optional<std::string> getFileData(const std::string& path);
+    static std::optional<std::string> ReadFile(const std::string& path);
 };
 
 // Whether a name that came from outside can only mean one file directly inside a folder: it is not

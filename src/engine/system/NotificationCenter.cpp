@@ -1,39 +1,51 @@
 #include "engine/system/NotificationCenter.h"
 
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <vector>
+
 namespace engine {
+namespace {
 
-NotificationCenter* NotificationCenter::sharedNotificationCenter() {
-    static auto* center = new NotificationCenter;
-    return center;
+struct Interest {
+    const NotificationObserver* observer;
+    std::string name;
+    std::function<void(Object*)> callback;
+};
+
+struct Registry {
+    // Held during delivery, so that stopping waits for it; recursive, so that a callback can stop.
+    std::recursive_mutex mutex;
+    std::vector<std::shared_ptr<Interest>> interests;
+};
+
+Registry& TheRegistry() {
+    static auto* registry = new Registry;
+    return *registry;
 }
 
-void NotificationCenter::addObserver(const void* target, Callback callback,
-                                     const std::string& name) {
-    const Lock lock(mutex_);
-    for (const Observer& observer : observers_) {
-        if (observer.target == target && observer.name == name) return;
+}  // namespace
+
+void NotificationCenter::Post(const std::string& name, Object* data) {
+    Registry& registry = TheRegistry();
+    const std::lock_guard lock(registry.mutex);
+    for (const auto& interest : std::vector(registry.interests)) {
+        const bool stopped = std::ranges::count(registry.interests, interest) == 0;
+        if (!stopped && interest->name == name) interest->callback(data);
     }
-    observers_.push_back({target, name, std::move(callback)});
 }
 
-void NotificationCenter::removeObserver(const void* target, const std::string& name) {
-    const Lock lock(mutex_);
-    std::erase_if(observers_, [&](const Observer& observer) {
-        return observer.target == target && observer.name == name;
-    });
+void NotificationObserver::Observe(const std::string& name, std::function<void(Object*)> callback) {
+    const std::lock_guard lock(TheRegistry().mutex);
+    Stop();
+    TheRegistry().interests.push_back(std::make_shared<Interest>(this, name, std::move(callback)));
 }
 
-void NotificationCenter::postNotification(const std::string& name, Object* data) {
-    for (const Callback& callback : CallbacksOf(name)) callback(data);
-}
-
-std::vector<NotificationCenter::Callback> NotificationCenter::CallbacksOf(const std::string& name) {
-    const Lock lock(mutex_);
-    std::vector<Callback> callbacks;
-    for (const Observer& observer : observers_) {
-        if (observer.name == name) callbacks.push_back(observer.callback);
-    }
-    return callbacks;
+void NotificationObserver::Stop() {
+    const std::lock_guard lock(TheRegistry().mutex);
+    std::erase_if(TheRegistry().interests,
+                  [this](const auto& interest) { return interest->observer == this; });
 }
 
 }  // namespace engine

@@ -34,7 +34,7 @@ public:
     // The first entry that the object calls equal to itself, or -1.
     int GetIndexOfObject(const engine::Object& object) const {
         return IndexOf(std::ranges::find_if(
-            entries_, [&](const Pointer& each) { return object.isEqual(std::to_address(each)); }));
+            entries_, [&](const Pointer& each) { return object.Equals(std::to_address(each)); }));
     }
 
     auto begin() const { return entries_.begin(); }

@@ -8,11 +8,11 @@
 
 namespace TVEJson {
 
-int Number::intValue() const {
-    return static_cast<int>(std::clamp<int64_t>(int64Value(), INT_MIN, INT_MAX));
+int Number::AsInt() const {
+    return static_cast<int>(std::clamp<int64_t>(AsInt64(), INT_MIN, INT_MAX));
 }
 
-int64_t Number::int64Value() const {
+int64_t Number::AsInt64() const {
     constexpr double kLimit = 0x1p63;
     if (std::isnan(value_)) return 0;
     return value_ >= kLimit ? INT64_MAX : static_cast<int64_t>(std::max(value_, -kLimit));

@@ -15,9 +15,9 @@ public:
 
     const std::string& text() const { return text_; }
     // The server sends most numbers as strings. A text that is not a number reads as 0.
-    int intValue() const { return engine::ToInt(text_); }
-    int64_t int64Value() const { return engine::ToInt64(text_); }
-    double doubleValue() const { return engine::ToDouble(text_); }
+    int AsInt() const { return engine::ToInt(text_); }
+    int64_t AsInt64() const { return engine::ToInt64(text_); }
+    double AsDouble() const { return engine::ToDouble(text_); }
 
     Type getType() const override { return Type::String; }
     bool traverse(Visitor& visitor) const override;
@@ -33,8 +33,8 @@ public:
 
     double value() const { return value_; }
     // Truncated, and held within the range of the type.
-    int intValue() const;
-    int64_t int64Value() const;
+    int AsInt() const;
+    int64_t AsInt64() const;
 
     Type getType() const override { return Type::Number; }
     bool traverse(Visitor& visitor) const override;

@@ -5,7 +5,7 @@
 //
 //     const TVEJson::Root reply(text);
 //     for (const TVEJson::Value& each : reply.getObject().getArray("levels")) {
-//         const int coins = each.toObject().getString("coins").intValue();
+//         const int coins = each.toObject().getString("coins").AsInt();
 //     }
 
 #include "framework/services/json/Array.h"

@@ -23,8 +23,7 @@ std::vector<const T*> LeadingEntries(const engine::Array* list) {
 }  // namespace
 
 engine::Ref<engine::Dictionary> ReadMachineFile(const std::string& path) {
-    if (const auto text = engine::FileUtils::getFileData(path))
-        return ParseMachineFile(*text, path);
+    if (const auto text = engine::FileUtils::ReadFile(path)) return ParseMachineFile(*text, path);
     engine::LogFailure("%s cannot be read", path.c_str());
     return nullptr;
 }

@@ -1,0 +1,110 @@
+#include "engine/files/FileUtils.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <unordered_map>
+
+#include "engine/files/ZipReader.h"
+#include "engine/system/Log.h"
+#include "engine/system/Mutex.h"
+
+namespace engine {
+namespace {
+
+constexpr char kResourceFolder[] = "assets/";
+
+// The application package stays open, with its entries indexed, so that a read needs no search.
+class Package {
+public:
+    void Open(const std::string& path) {
+        const Lock lock(mutex_);
+        path_ = path;
+        entries_.clear();
+        if (!reader_.Open(path)) LogFailure("Cannot open the application package %s", path.c_str());
+        for (bool more = reader_.GoToFirstEntry(); more; more = reader_.GoToNextEntry()) {
+            if (auto name = reader_.EntryName()) entries_.emplace(*name, reader_.EntryPosition());
+        }
+    }
+
+    std::string Path() {
+        const Lock lock(mutex_);
+        return path_;
+    }
+
+    bool Contains(const std::string& name) {
+        const Lock lock(mutex_);
+        return entries_.contains(name);
+    }
+
+    std::optional<std::string> Read(const std::string& name) {
+        const Lock lock(mutex_);
+        const auto entry = entries_.find(name);
+        if (entry == entries_.end()) return std::nullopt;
+
+        std::string content;
+        const auto append = [&](std::string_view piece) {
+            content += piece;
+            return true;
+        };
+        if (reader_.GoTo(entry->second) && reader_.OpenEntry() && reader_.ReadEntry(append)) {
+            return content;
+        }
+        LogFailure("%s is damaged in the application package", name.c_str());
+        return std::nullopt;
+    }
+
+private:
+    Mutex mutex_;
+    std::string path_;
+    ZipReader reader_;
+    std::unordered_map<std::string, ZipReader::Position> entries_;
+};
+
+Package& ThePackage() {
+    static auto* package = new Package;
+    return *package;
+}
+
+bool IsPlainFile(const std::string& path) { return path.starts_with('/'); }
+
+std::optional<std::string> ReadPlainFile(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+
+    std::string content(status.st_size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(content.data(), status.st_size)) return std::nullopt;
+    return content;
+}
+
+}  // namespace
+
+void FileUtils::SetPackagePath(const std::string& path) { ThePackage().Open(path); }
+
+std::string FileUtils::PackagePath() { return ThePackage().Path(); }
+
+std::string FileUtils::FullPath(const std::string& path) {
+    return IsPlainFile(path) || path.starts_with(kResourceFolder) ? path : kResourceFolder + path;
+}
+
+bool FileUtils::Exists(const std::string& path) {
+    struct stat status {};
+    return IsPlainFile(path) ? stat(path.c_str(), &status) == 0
+                             : ThePackage().Contains(FullPath(path));
+}
+
+std::optional<std::string> FileUtils::ReadFile(const std::string& path) {
+    return IsPlainFile(path) ? ReadPlainFile(path) : ThePackage().Read(FullPath(path));
+}
+
+bool IsPlainFileName(std::string_view name) {
+    const auto isBarred = [](unsigned char character) {
+        return character == '/' || character == '\\' || std::iscntrl(character);
+    };
+    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, isBarred);
+}
+
+}  // namespace engine

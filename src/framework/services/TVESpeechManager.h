@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Dictionary.h"
+
+namespace tolvane {
+
+// What characters say, as a JSON dictionary from the application package.
+class TVESpeechManager {
+public:
+    static TVESpeechManager* GetInstance();
+
+    // Takes the file's name without ".json". On failure the data that was loaded before stays.
+    bool LoadSpeechDataFromJSON(const std::string& name);
+    // Null until a file has been loaded.
+    const engine::Dictionary* speechData() const { return speechData_.get(); }
+
+private:
+    engine::Ref<engine::Dictionary> speechData_;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,103 @@
+package com.dudezizidare.desktop;
+
+import com.tolvane.tvejavalib.TVERenderer;
+import java.io.IOException;
+import java.nio.file.Path;
+import java.util.UUID;
+
+/** The desktop as the shell's classes see it: what a phone would give an application. */
+public final class Device {
+    private static final String ID_FILE = "device-id";
+
+    public static final Worker DOWNLOADS = new Worker("downloads");
+    public static final Worker SOCIAL = new Worker("social");
+
+    private static Folder data;
+    private static Folder documents;
+    private static KeyValueStore store;
+    private static IconCache icons;
+    private static Path applicationPackage;
+    private static String proposedId;
+    private static Thread mainThread;
+    private static volatile boolean connected = true;
+    private static volatile boolean screenKeptOn;
+
+    private Device() {}
+
+    /** Called by the host before anything else; true once the game's library is loaded. */
+    static boolean start(String library, String dataFolder, String packagePath, String deviceId,
+        boolean testing) throws IOException {
+        mainThread = Thread.currentThread();
+        data = new Folder(Path.of(dataFolder));
+        documents = data.child("documents");
+        store = new KeyValueStore(data, "key-values");
+        icons = new IconCache(documents.child("icons"), new KeyValueStore(data, "icon-versions"));
+        applicationPackage = Path.of(packagePath).toAbsolutePath();
+        proposedId = deviceId;
+        Web.setOpensAddresses(!testing);
+
+        System.load(library);
+        TVERenderer.nativeSetPackagePath(applicationPackage.toString());
+        return true;
+    }
+
+    static void waitUntilIdle() throws InterruptedException {
+        DOWNLOADS.waitUntilIdle();
+        SOCIAL.waitUntilIdle();
+    }
+
+    static void stop() throws InterruptedException {
+        DOWNLOADS.stop();
+        SOCIAL.stop();
+    }
+
+    public static Folder data() {
+        return data;
+    }
+
+    public static Folder documents() {
+        return documents;
+    }
+
+    public static KeyValueStore store() {
+        return store;
+    }
+
+    public static IconCache icons() {
+        return icons;
+    }
+
+    public static Path applicationPackage() {
+        return applicationPackage;
+    }
+
+    /** Made on first use and kept: the server knows a guest by it. */
+    public static synchronized String id() throws IOException {
+        String id = data.readText(ID_FILE).strip();
+        if (id.isEmpty()) {
+            id = proposedId.isEmpty() ? UUID.randomUUID().toString() : proposedId;
+            data.writeText(ID_FILE, id);
+        }
+        return id;
+    }
+
+    public static boolean isMainThread() {
+        return Thread.currentThread() == mainThread;
+    }
+
+    public static boolean isConnected() {
+        return connected;
+    }
+
+    static void setConnected(boolean value) {
+        connected = value;
+    }
+
+    static boolean keepsScreenOn() {
+        return screenKeptOn;
+    }
+
+    public static void keepScreenOn(boolean on) {
+        screenKeptOn = on;
+    }
+}

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
-struct JavaVM_;
+#include "engine/app/Touch.h"
+#include "host/JavaMachine.h"
 
 namespace desktop {
 
@@ -44,7 +44,7 @@ public:
         std::function<void(const ShellEvent&)> onEvent = PrintShellEvent;
     };
 
-    enum class TouchPhase { Began, Moved, Ended, Cancelled };
+    using TouchPhase = engine::TouchPhase;
 
     // In window pixels, y downward.
     struct Touch {
@@ -80,16 +80,9 @@ public:
     // Returns once every icon download and social-network request so far has been answered.
     void WaitUntilIdle();
 
-    // How often the JNI checks of a testing shell have complained in this process.
-    static int JniWarningCount();
-
 private:
-    struct MachineDestroyer {
-        void operator()(JavaVM_* machine) const;
-    };
-
     Options options_;
-    std::unique_ptr<JavaVM_, MachineDestroyer> machine_;
+    JavaMachine machine_;
 };
 
 }  // namespace desktop

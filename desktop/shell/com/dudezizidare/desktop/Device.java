@@ -24,9 +24,13 @@ public final class Device {
 
     private Device() {}
 
-    /** Called by the host before anything else; true once the game's library is loaded. */
-    static boolean start(String library, String dataFolder, String packagePath, String deviceId,
-        boolean testing) throws IOException {
+    static void loadLibrary(String path) {
+        System.load(path);
+    }
+
+    /** Called by the host once the library is loaded; true unless it throws. */
+    static boolean start(String dataFolder, String packagePath, String deviceId, boolean testing)
+        throws IOException {
         mainThread = Thread.currentThread();
         data = new Folder(Path.of(dataFolder));
         documents = data.child("documents");
@@ -35,9 +39,11 @@ public final class Device {
         applicationPackage = Path.of(packagePath).toAbsolutePath();
         proposedId = deviceId;
         Web.setOpensAddresses(!testing);
-
-        System.load(library);
-        TVERenderer.nativeSetPackagePath(applicationPackage.toString());
+        try {
+            TVERenderer.nativeSetPackagePath(applicationPackage.toString());
+        } catch (UnsatisfiedLinkError absent) {
+            // WIRE: TVERenderer: drop this catch once the library exports nativeSetPackagePath
+        }
         return true;
     }
 

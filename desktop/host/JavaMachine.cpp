@@ -12,8 +12,8 @@ namespace desktop {
 namespace {
 
 constexpr const char* kFlags[] = {
-    "-Xrs",     // Signals are the host's business.
-    "-Xss8m",   // The machine would otherwise cut the game's own stack down to 1 MB.
+    "-Xrs",    // Signals are the host's business.
+    "-Xss8m",  // The machine would otherwise cut the game's own stack down to 1 MB.
     "-Xmx32m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-XX:-UsePerfData",
 };
 
@@ -57,9 +57,11 @@ JavaMachine::JavaMachine(const std::string& classPath, bool checkJni) {
     JavaVMInitArgs arguments{JNI_VERSION_10, static_cast<jint>(options.size()), options.data(),
                              /*ignoreUnrecognized=*/JNI_FALSE};
     const NeutralLocale locale;
-    const jint result = JNI_CreateJavaVM(&machine_, reinterpret_cast<void**>(&environment_), &arguments);
+    const jint result =
+        JNI_CreateJavaVM(&machine_, reinterpret_cast<void**>(&environment_), &arguments);
     if (result != JNI_OK) {
-        throw std::runtime_error(engine::Format("cannot start the Java machine (error %d)", result));
+        throw std::runtime_error(
+            engine::Format("cannot start the Java machine (error %d)", result));
     }
 }
 

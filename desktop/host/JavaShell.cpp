@@ -24,7 +24,8 @@ const JavaShell::Options* runningOptions = nullptr;
 
 void NativeReport(JNIEnv* environment, jclass, jstring kind, jobjectArray details) {
     if (!runningOptions->onEvent) return;
-    runningOptions->onEvent({engine::FromShellText(environment, kind), engine::FromShellTexts(environment, details)});
+    runningOptions->onEvent(
+        {engine::FromShellText(environment, kind), engine::FromShellTexts(environment, details)});
 }
 
 void NativeLogFailure(JNIEnv* environment, jclass, jstring line) {
@@ -59,7 +60,8 @@ jclass FindClass(JNIEnv* environment, const char* name) {
 
 template <typename Function>
 JNINativeMethod Native(const char* name, const char* signature, Function* function) {
-    return {const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(function)};
+    return {const_cast<char*>(name), const_cast<char*>(signature),
+            reinterpret_cast<void*>(function)};
 }
 
 void BindHostMethods(JNIEnv* environment) {
@@ -75,7 +77,8 @@ void BindHostMethods(JNIEnv* environment) {
 void LoadLibrary(JNIEnv* environment) {
     jclass device = FindClass(environment, kDeviceClass);
     jmethodID load = environment->GetStaticMethodID(device, "loadLibrary", "(Ljava/lang/String;)V");
-    environment->CallStaticVoidMethod(device, load, engine::NewShellText(environment, LibraryPath()));
+    environment->CallStaticVoidMethod(device, load,
+                                      engine::NewShellText(environment, LibraryPath()));
     ThrowIfFailed(environment, "load " + LibraryPath().string());
 }
 
@@ -104,7 +107,9 @@ JavaShell::JavaShell(Options options)
 
 JavaShell::~JavaShell() { kDevice.Call("stop"); }
 
-void JavaShell::StartRenderer(int width, int height) { kRenderer.Call("nativeInit", width, height); }
+void JavaShell::StartRenderer(int width, int height) {
+    kRenderer.Call("nativeInit", width, height);
+}
 
 void JavaShell::RenderFrame() { kRenderer.Call("nativeRender"); }
 

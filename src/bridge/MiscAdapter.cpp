@@ -3,7 +3,6 @@
 #include "Notifications.h"
 #include "Settings.h"
 #include "bridge/MiscManagerJni.h"
-#include "engine/graphics/Image.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/system/Log.h"
 #include "gamedata/config/GameData.h"
@@ -16,7 +15,7 @@ constexpr size_t kSupportIdLength = 10;
 
 // Support knows a player by the end of the user id.
 std::string SupportId() {
-    const std::string id = slots::UserData::GetInstance()->GetUserID();
+    const std::string& id = slots::Player().GetUserID();
     return id.size() > kSupportIdLength ? id.substr(id.size() - kSupportIdLength) : id;
 }
 
@@ -29,19 +28,33 @@ MiscAdapter* MiscAdapter::GetInstance() {
 
 MiscAdapter::MiscAdapter() { bridge::InitJni(); }
 
-void MiscAdapter::SaveBoolean(const std::string& key, bool value) { bridge::SaveBooleanJni(key, value); }
+void MiscAdapter::SaveBoolean(const std::string& key, bool value) {
+    bridge::SaveBooleanJni(key, value);
+}
 
-void MiscAdapter::SaveInteger(const std::string& key, int value) { bridge::SaveIntegerJni(key, value); }
+void MiscAdapter::SaveInteger(const std::string& key, int value) {
+    bridge::SaveIntegerJni(key, value);
+}
 
-void MiscAdapter::SaveLong(const std::string& key, int64_t value) { bridge::SaveLongJni(key, value); }
+void MiscAdapter::SaveLong(const std::string& key, int64_t value) {
+    bridge::SaveLongJni(key, value);
+}
 
-void MiscAdapter::SaveString(const std::string& key, const std::string& value) { bridge::SaveStringJni(key, value); }
+void MiscAdapter::SaveString(const std::string& key, const std::string& value) {
+    bridge::SaveStringJni(key, value);
+}
 
-bool MiscAdapter::GetBoolean(const std::string& key, bool defaultValue) { return bridge::GetBooleanJni(key, defaultValue); }
+bool MiscAdapter::GetBoolean(const std::string& key, bool defaultValue) {
+    return bridge::GetBooleanJni(key, defaultValue);
+}
 
-int MiscAdapter::GetInteger(const std::string& key, int defaultValue) { return bridge::GetIntegerJni(key, defaultValue); }
+int MiscAdapter::GetInteger(const std::string& key, int defaultValue) {
+    return bridge::GetIntegerJni(key, defaultValue);
+}
 
-int64_t MiscAdapter::GetLong(const std::string& key, int64_t defaultValue) { return bridge::GetLongJni(key, defaultValue); }
+int64_t MiscAdapter::GetLong(const std::string& key, int64_t defaultValue) {
+    return bridge::GetLongJni(key, defaultValue);
+}
 
 std::string MiscAdapter::GetString(const std::string& key, const std::string& defaultValue) {
     engine::Log("dozuv JNI %s %s", key.c_str(), defaultValue.c_str());
@@ -60,7 +73,9 @@ std::string MiscAdapter::GetDeviceModel() { return bridge::GetDeviceModelJni(); 
 
 bool MiscAdapter::IsConnectedToNetwork() { return bridge::IsConnectedToNetworkJni(); }
 
-bool MiscAdapter::IsAppInstalled(const std::string& package) { return bridge::IsAppInstalledJni(package); }
+bool MiscAdapter::IsAppInstalled(const std::string& package) {
+    return bridge::IsAppInstalledJni(package);
+}
 
 bool MiscAdapter::isMainThread() { return bridge::isMainThreadJni(); }
 
@@ -68,11 +83,15 @@ void MiscAdapter::KeepScreenOn(bool on) { bridge::KeepScreenOnJni(on); }
 
 void MiscAdapter::OpenURL(const std::string& url) { bridge::OpenURLJni(url); }
 
-void MiscAdapter::OpenFacebookPage(const std::string& pageId, const std::string& pageUrl) { bridge::OpenFacebookPageJni(pageId, pageUrl); }
+void MiscAdapter::OpenFacebookPage(const std::string& pageId, const std::string& pageUrl) {
+    bridge::OpenFacebookPageJni(pageId, pageUrl);
+}
 
 void MiscAdapter::ShowSupportWebView() {
-    bridge::ShowSupportTicketJni(engine::Format("%s?appid=%s_android&uid=%s&ver=2.1", settings::kSupportFormUrl,
-        bridge::PercentEncoded(settings::kApplicationId).c_str(), bridge::PercentEncoded(SupportId()).c_str()));
+    bridge::ShowSupportTicketJni(
+        engine::Format("%s?appid=%s_android&uid=%s&ver=2.1", settings::kSupportFormUrl,
+                       bridge::PercentEncoded(settings::kApplicationId).c_str(),
+                       bridge::PercentEncoded(SupportId()).c_str()));
 }
 
 void MiscAdapter::ShowWebView(const std::string& url) { bridge::ShowWebViewJni(url); }
@@ -85,37 +104,49 @@ void MiscAdapter::HideWebView() { bridge::HideWebViewJni(); }
 
 void MiscAdapter::ShowCustFeedBackMail() { bridge::ShowCustFeedBackMailJni(SupportId()); }
 
-void MiscAdapter::HttpRequest(const std::string& name, const std::string& data) { bridge::HttpRequestJni(name, data); }
+void MiscAdapter::HttpRequest(const std::string& name, const std::string& data) {
+    bridge::HttpRequestJni(name, data);
+}
 
-void MiscAdapter::ShowAlert(const std::string& title, const std::string& message) { bridge::ShowAlertJni(title, message); }
+void MiscAdapter::ShowAlert(const std::string& title, const std::string& message) {
+    bridge::ShowAlertJni(title, message);
+}
 
-void MiscAdapter::ShowNativeForceUpdateAlert(const std::string& title, const std::string& message, const std::string& buttonText, const std::string& storeUrl) {
+void MiscAdapter::ShowNativeForceUpdateAlert(const std::string& title, const std::string& message,
+                                             const std::string& buttonText,
+                                             const std::string& storeUrl) {
     bridge::ShowUpdateAlertJni(title, message, buttonText, storeUrl);
 }
 
 void MiscAdapter::ShowNativeCustFeedbackAlert() {
     const bridge::Texts texts = slots::GameData::GetInstance()->parseCustomerMailData();
-    observations_.Add(notification::kSendUserSupportMail, [this](engine::Object* text) { CustFeedbackResponse(engine::TextOf(text)); });
+    observations_.Add(notification::kSendUserSupportMail,
+                      [this](engine::Object* text) { CustFeedbackResponse(engine::TextOf(text)); });
     bridge::showNativeCustFeedbackAlertJni(texts.at(0), texts.at(1), texts.at(2), texts.at(3));
 }
 
 void MiscAdapter::CustFeedbackResponse(const std::string& text) {
-    slots::UserData::GetInstance()->SetUserSupportDetails(text);
+    slots::Player().SetUserSupportDetails(text);
     observations_.Remove(notification::kSendUserSupportMail);
 }
 
-void MiscAdapter::SetLocalNotificationForHourlyBonus() { bridge::SetLocalNotificationForHourlyBonusJni(); }
+void MiscAdapter::SetLocalNotificationForHourlyBonus() {
+    bridge::SetLocalNotificationForHourlyBonusJni();
+}
 
-void MiscAdapter::SetLocalNotificationForHourlyBonusWithTimeRemaining(int seconds) { bridge::SetLocalNotificationForHourlyBonusWithTimeRemainingJni(seconds); }
+void MiscAdapter::SetLocalNotificationForHourlyBonusWithTimeRemaining(int seconds) {
+    bridge::SetLocalNotificationForHourlyBonusWithTimeRemainingJni(seconds);
+}
 
 void MiscAdapter::CancelAllLocalNotification() { bridge::CancelAllLocalNotificationJni(); }
 
-void MiscAdapter::DownloadSlotImages(const std::vector<std::string>& urls, const std::vector<std::string>& versions) {
+void MiscAdapter::DownloadSlotImages(const std::vector<std::string>& urls,
+                                     const std::vector<std::string>& versions) {
     bridge::DownloadSlotImagesJni(urls, versions);
 }
 
 engine::Ref<engine::Texture2D> MiscAdapter::GetImageFromPath(const std::string& path) {
-    GETIMAGE
+    return engine::Texture2D::FromFile(path);
 }
 
 }  // namespace tolvane

@@ -11,15 +11,19 @@ using tolvane::Post;
 
 extern "C" {
 
-JNIEXPORT void Java_com_dudezizidare_Slots_MiscManager_nativeIconImageCallBack(JNIEnv* environment, jclass, jstring path) {
+JNIEXPORT void Java_com_dudezizidare_Slots_MiscManager_nativeIconImageCallBack(JNIEnv* environment,
+                                                                               jclass,
+                                                                               jstring path) {
     Post(notification::kGotSlotIconImage, FromShellText(environment, path));
 }
 
-JNIEXPORT void Java_com_dudezizidare_Slots_MiscManager_nativeHttpRequestCallBack(JNIEnv* environment, jclass, jstring name, jstring data) {
+JNIEXPORT void Java_com_dudezizidare_Slots_MiscManager_nativeHttpRequestCallBack(
+    JNIEnv* environment, jclass, jstring name, jstring data) {
     Post(FromShellText(environment, name), FromShellText(environment, data));
 }
 
-JNIEXPORT void Java_com_dudezizidare_Slots_MiscManager_nativeTextCallBack(JNIEnv* environment, jclass, jstring text) {
+JNIEXPORT void Java_com_dudezizidare_Slots_MiscManager_nativeTextCallBack(JNIEnv* environment,
+                                                                          jclass, jstring text) {
     Post(notification::kSendUserSupportMail, FromShellText(environment, text));
 }
 

@@ -17,15 +17,25 @@ void SaveIntegerJni(const std::string& key, int value) { kMisc.Call("SaveInteger
 
 void SaveLongJni(const std::string& key, int64_t value) { kMisc.Call("SaveLong", key, value); }
 
-void SaveStringJni(const std::string& key, const std::string& value) { kMisc.Call("SaveString", key, value); }
+void SaveStringJni(const std::string& key, const std::string& value) {
+    kMisc.Call("SaveString", key, value);
+}
 
-bool GetBooleanJni(const std::string& key, bool defaultValue) { return kMisc.Call<bool>("GetBoolean", key, defaultValue); }
+bool GetBooleanJni(const std::string& key, bool defaultValue) {
+    return kMisc.Call<bool>("GetBoolean", key, defaultValue);
+}
 
-int GetIntegerJni(const std::string& key, int defaultValue) { return kMisc.Call<int>("GetInteger", key, defaultValue); }
+int GetIntegerJni(const std::string& key, int defaultValue) {
+    return kMisc.Call<int>("GetInteger", key, defaultValue);
+}
 
-int64_t GetLongJni(const std::string& key, int64_t defaultValue) { return kMisc.Call<int64_t>("GetLong", key, defaultValue); }
+int64_t GetLongJni(const std::string& key, int64_t defaultValue) {
+    return kMisc.Call<int64_t>("GetLong", key, defaultValue);
+}
 
-std::string GetStringJni(const std::string& key, const std::string& defaultValue) { return kMisc.Call<std::string>("GetString", key, defaultValue); }
+std::string GetStringJni(const std::string& key, const std::string& defaultValue) {
+    return kMisc.Call<std::string>("GetString", key, defaultValue);
+}
 
 std::string GetGameVersionJNI() { return kMisc.Call<std::string>("GetVersionCode"); }
 
@@ -37,7 +47,9 @@ std::string GetDeviceModelJni() { return kMisc.Call<std::string>("GetDeviceModel
 
 bool IsConnectedToNetworkJni() { return kMisc.Call<bool>("IsConnectedToNetwork"); }
 
-bool IsAppInstalledJni(const std::string& package) { return kMisc.Call<bool>("IsAppInstalled", package); }
+bool IsAppInstalledJni(const std::string& package) {
+    return kMisc.Call<bool>("IsAppInstalled", package);
+}
 
 bool isMainThreadJni() { return kMisc.Call<bool>("isMainThread"); }
 
@@ -45,7 +57,9 @@ void KeepScreenOnJni(bool on) { kMisc.Call("KeepScreenOn", on); }
 
 void OpenURLJni(const std::string& url) { kMisc.Call("OpenURL", url); }
 
-void OpenFacebookPageJni(const std::string& pageId, const std::string& pageUrl) { kMisc.Call("OpenFacebookPage", pageId, pageUrl); }
+void OpenFacebookPageJni(const std::string& pageId, const std::string& pageUrl) {
+    kMisc.Call("OpenFacebookPage", pageId, pageUrl);
+}
 
 void ShowWebViewJni(const std::string& url) { kMisc.Call("ShowWebView", url); }
 
@@ -65,13 +79,24 @@ void ShowSearchJni() { kMisc.Call("ShowSearch"); }
 
 void HideSearchJni() { kMisc.Call("HideSearch"); }
 
-void ShowAlertJni(const std::string& title, const std::string& message) { kMisc.Call("ShowAlert", title, message); }
+void ShowAlertJni(const std::string& title, const std::string& message) {
+    kMisc.Call("ShowAlert", title, message);
+}
 
-void ShowUpdateAlertJni(const std::string& title, const std::string& message, const std::string& buttonText, const std::string& storeUrl) { kMisc.Call("ShowUpdateAlert", title, message, buttonText, storeUrl); }
+void ShowUpdateAlertJni(const std::string& title, const std::string& message,
+                        const std::string& buttonText, const std::string& storeUrl) {
+    kMisc.Call("ShowUpdateAlert", title, message, buttonText, storeUrl);
+}
 
-void showNativeCustFeedbackAlertJni(const std::string& title, const std::string& body, const std::string& firstButton, const std::string& secondButton) { kMisc.Call("UserSupportDialogueBox", title, body, firstButton, secondButton); }
+void showNativeCustFeedbackAlertJni(const std::string& title, const std::string& body,
+                                    const std::string& firstButton,
+                                    const std::string& secondButton) {
+    kMisc.Call("UserSupportDialogueBox", title, body, firstButton, secondButton);
+}
 
-void ShowCustFeedBackMailJni(const std::string& userId) { kMisc.Call("ShowCustFeedEmailUI", userId); }
+void ShowCustFeedBackMailJni(const std::string& userId) {
+    kMisc.Call("ShowCustFeedEmailUI", userId);
+}
 
 void ShowEmailUIJni() { kMisc.Call("ShowEmailUI"); }
 
@@ -81,13 +106,19 @@ bool IsMessagingSupportedJni() { return kMisc.Call<bool>("IsMessagingSupported")
 
 void SetLocalNotificationForHourlyBonusJni() { kMisc.Call("SetLocalNotificationForHourlyBonus"); }
 
-void SetLocalNotificationForHourlyBonusWithTimeRemainingJni(int seconds) { kMisc.Call("SetLocalNotificationForHourlyBonusWithTimeRemaining", seconds); }
+void SetLocalNotificationForHourlyBonusWithTimeRemainingJni(int seconds) {
+    kMisc.Call("SetLocalNotificationForHourlyBonusWithTimeRemaining", seconds);
+}
 
 void CancelAllLocalNotificationJni() { kMisc.Call("CancelAllLocalNotification"); }
 
-void DownloadSlotImagesJni(const Texts& urls, const Texts& versions) { kMisc.Call("DownloadImages", urls, versions); }
+void DownloadSlotImagesJni(const Texts& urls, const Texts& versions) {
+    kMisc.Call("DownloadImages", urls, versions);
+}
 
-void HttpRequestJni(const std::string& name, const std::string& data) { kMisc.Call("HttpRequest", name, data); }
+void HttpRequestJni(const std::string& name, const std::string& data) {
+    kMisc.Call("HttpRequest", name, data);
+}
 
 void RemoveFileJni(const std::string& path) { kMisc.Call("RemoveFile", path); }
 

@@ -45,8 +45,11 @@ void HideSearchJni();
 
 // Alerts and composers
 void ShowAlertJni(const std::string& title, const std::string& message);
-void ShowUpdateAlertJni(const std::string& title, const std::string& message, const std::string& buttonText, const std::string& storeUrl);
-void showNativeCustFeedbackAlertJni(const std::string& title, const std::string& body, const std::string& firstButton, const std::string& secondButton);
+void ShowUpdateAlertJni(const std::string& title, const std::string& message,
+                        const std::string& buttonText, const std::string& storeUrl);
+void showNativeCustFeedbackAlertJni(const std::string& title, const std::string& body,
+                                    const std::string& firstButton,
+                                    const std::string& secondButton);
 void ShowCustFeedBackMailJni(const std::string& userId);
 void ShowEmailUIJni();
 void ShowMessageUIJni();

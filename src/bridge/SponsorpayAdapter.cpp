@@ -17,7 +17,7 @@ SponsorpayAdapter* SponsorpayAdapter::GetInstance() {
     return adapter;
 }
 
-SponsorpayAdapter::SponsorpayAdapter() { bridge::RegisterJni(UserData::GetInstance()->GetUserID()); }
+SponsorpayAdapter::SponsorpayAdapter() { bridge::RegisterJni(Player().GetUserID()); }
 
 void SponsorpayAdapter::launchOfferWall() { bridge::LaunchOfferWallJni(); }
 
@@ -33,6 +33,8 @@ int SponsorpayAdapter::GetNewCoins() const {
     return tolvane::Misc().GetInteger(stored_key::kSponsorpayCoins, 0);
 }
 
-void SponsorpayAdapter::ClearCoins() { tolvane::Misc().SaveInteger(stored_key::kSponsorpayCoins, 0); }
+void SponsorpayAdapter::ClearCoins() {
+    tolvane::Misc().SaveInteger(stored_key::kSponsorpayCoins, 0);
+}
 
 }  // namespace slots

@@ -11,40 +11,51 @@ using tolvane::Post;
 
 extern "C" {
 
-JNIEXPORT void Java_com_dudezizidare_Fernwick_TVEFacebookManager_nativePublishedCallBack(JNIEnv*, jclass) {
+JNIEXPORT void Java_com_dudezizidare_Fernwick_TVEFacebookManager_nativePublishedCallBack(JNIEnv*,
+                                                                                         jclass) {
     Post(notification::kOlderFBFeedPublishSuccess, "published");
 }
 
-JNIEXPORT void Java_com_dudezizidare_Fernwick_TVEFacebookManager_nativeLogInSuccessCallBack(JNIEnv*, jclass) {
+JNIEXPORT void Java_com_dudezizidare_Fernwick_TVEFacebookManager_nativeLogInSuccessCallBack(
+    JNIEnv*, jclass) {
     Post(notification::kFBLoginSuccess, "true");
 }
 
-JNIEXPORT void Java_com_dudezizidare_Fernwick_TVEFacebookManager_nativeLogInFailCallBack(JNIEnv*, jclass) {
+JNIEXPORT void Java_com_dudezizidare_Fernwick_TVEFacebookManager_nativeLogInFailCallBack(JNIEnv*,
+                                                                                         jclass) {
     Post(notification::kFBLoginFail, "false");
 }
 
-JNIEXPORT void Java_com_dudezizidare_Fernwick_TVEFacebookManager_nativeUserDetailsCallBack(JNIEnv*, jclass) {
+JNIEXPORT void Java_com_dudezizidare_Fernwick_TVEFacebookManager_nativeUserDetailsCallBack(JNIEnv*,
+                                                                                           jclass) {
     Post(notification::kFBUserDataReceived, "true");
 }
 
-JNIEXPORT void Java_com_dudezizidare_Fernwick_TVEFacebookManager_nativeFriendsCallBack(JNIEnv*, jclass) {
+JNIEXPORT void Java_com_dudezizidare_Fernwick_TVEFacebookManager_nativeFriendsCallBack(JNIEnv*,
+                                                                                       jclass) {
     Post(notification::kOlderFBFriendsReceived, "true");
 }
 
-JNIEXPORT void Java_com_dudezizidare_Fernwick_TVEFacebookManager_nativeNonPlayingFriendsCallBack(JNIEnv*, jclass) {
+JNIEXPORT void Java_com_dudezizidare_Fernwick_TVEFacebookManager_nativeNonPlayingFriendsCallBack(
+    JNIEnv*, jclass) {
     Post(notification::kOlderFBNonPlayingFriendsReceived, "true");
 }
 
-JNIEXPORT void Java_com_dudezizidare_Fernwick_TVEFacebookManager_nativeAppUserIDCallBack(JNIEnv* environment, jclass, jstring id) {
+JNIEXPORT void Java_com_dudezizidare_Fernwick_TVEFacebookManager_nativeAppUserIDCallBack(
+    JNIEnv* environment, jclass, jstring id) {
     Post(notification::kOlderFBAppUserIDReceived, engine::FromShellText(environment, id));
 }
 
-JNIEXPORT void Java_com_dudezizidare_Fernwick_TVEFacebookManager_nativeInvitedCallBack(JNIEnv*, jclass, jint count) {
-    tolvane::TVENotificationCenter::sharedNotificationCenter()->postNotification(notification::kOlderFBInviteSuccess, TVENumber<int>::numberWithValue(count));
+JNIEXPORT void Java_com_dudezizidare_Fernwick_TVEFacebookManager_nativeInvitedCallBack(JNIEnv*,
+                                                                                       jclass,
+                                                                                       jint count) {
+    tolvane::TVENotificationCenter::sharedNotificationCenter()->postNotification(
+        notification::kOlderFBInviteSuccess, TVENumber<int>::numberWithValue(count));
 }
 
 // The one answer that is not queued: its observers run here, on the shell's thread.
-JNIEXPORT void Java_com_dudezizidare_Fernwick_TVEFacebookManager_nativeImageCallBack(JNIEnv* environment, jclass, jstring path) {
+JNIEXPORT void Java_com_dudezizidare_Fernwick_TVEFacebookManager_nativeImageCallBack(
+    JNIEnv* environment, jclass, jstring path) {
     const auto picture = engine::MakeRef<engine::String>(engine::FromShellText(environment, path));
     engine::NotificationCenter::Post(notification::kGotNewImage, picture.get());
 }

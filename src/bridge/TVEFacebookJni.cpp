@@ -11,7 +11,9 @@ constexpr engine::ShellClass kOlderKit("com/dudezizidare/Fernwick/TVEFacebookMan
 
 bool IsLoggedInJni() { return kOlderKit.Call<bool>("IsLoggedIn"); }
 
-bool OpenSessionWithAllowLoginUIJni(bool allow) { return kOlderKit.Call<bool>("OpenSessionWithAllowLoginUI", allow); }
+bool OpenSessionWithAllowLoginUIJni(bool allow) {
+    return kOlderKit.Call<bool>("OpenSessionWithAllowLoginUI", allow);
+}
 
 void CloseSessionJni() { kOlderKit.Call("CloseSession"); }
 
@@ -45,30 +47,48 @@ Texts GetFriendsDataJni() { return kOlderKit.Call<Texts>("GetFriendsData"); }
 
 int GetNonPlayingFriendsCountJni() { return kOlderKit.Call<int>("GetNonPlayingFriendsCount"); }
 
-std::string GetNonPlayingFriendsNameJni(int index) { return kOlderKit.Call<std::string>("GetNonPlayingFriendsName", index); }
+std::string GetNonPlayingFriendsNameJni(int index) {
+    return kOlderKit.Call<std::string>("GetNonPlayingFriendsName", index);
+}
 
-std::string GetNonPlayingFriendsIDJni(int index) { return kOlderKit.Call<std::string>("GetNonPlayingFriendsID", index); }
+std::string GetNonPlayingFriendsIDJni(int index) {
+    return kOlderKit.Call<std::string>("GetNonPlayingFriendsID", index);
+}
 
-void SaveUserProfilePictureJni(const std::string& userId) { kOlderKit.Call("SaveUserProfilePicture", userId); }
+void SaveUserProfilePictureJni(const std::string& userId) {
+    kOlderKit.Call("SaveUserProfilePicture", userId);
+}
 
 void SaveFriendsProfilePictureJni() { kOlderKit.Call("SaveFriendsProfilePicture"); }
 
 void RemoveImageJni(const std::string& path) { kOlderKit.Call("RemoveImage", path); }
 
-void PublishToFeedJni(const Texts& keys, const Texts& values) { kOlderKit.Call("PublishToFeed", keys, values); }
+void PublishToFeedJni(const Texts& keys, const Texts& values) {
+    kOlderKit.Call("PublishToFeed", keys, values);
+}
 
-void PublishToFeedInBackgroundJni(const Texts& keys, const Texts& values) { kOlderKit.Call("PublishToFeedInBackground", keys, values); }
+void PublishToFeedInBackgroundJni(const Texts& keys, const Texts& values) {
+    kOlderKit.Call("PublishToFeedInBackground", keys, values);
+}
 
 void SendRequestJni(const std::string& message) { kOlderKit.Call("SendRequest", message); }
 
-void SendRequestToSelectedFriendsJni(const std::string& message, const Texts& friendIds) { kOlderKit.Call("SendRequestToSelectedFriends", message, friendIds); }
+void SendRequestToSelectedFriendsJni(const std::string& message, const Texts& friendIds) {
+    kOlderKit.Call("SendRequestToSelectedFriends", message, friendIds);
+}
 
-void GetUserLikeStatusOfPageJni(const std::string& pageId) { kOlderKit.Call("GetUserLikeStatusOfPage", pageId); }
+void GetUserLikeStatusOfPageJni(const std::string& pageId) {
+    kOlderKit.Call("GetUserLikeStatusOfPage", pageId);
+}
 
 bool IsPageLikedJni() { return kOlderKit.Call<bool>("IsPageLiked"); }
 
-void FbLogPurchaseJni(double amount, const std::string& currency, const std::string& item) { kOlderKit.Call("FbLogPurchase", amount, currency, item); }
+void FbLogPurchaseJni(double amount, const std::string& currency, const std::string& item) {
+    kOlderKit.Call("FbLogPurchase", amount, currency, item);
+}
 
-void FbLogEventJni(const Texts& keys, const Texts& values, const std::string& name, double value) { kOlderKit.Call("FbLogEvent", keys, values, name, value); }
+void FbLogEventJni(const Texts& keys, const Texts& values, const std::string& name, double value) {
+    kOlderKit.Call("FbLogEvent", keys, values, name, value);
+}
 
 }  // namespace bridge

@@ -25,19 +25,31 @@ VTFacebookAdapter* VTFacebookAdapter::GetInstance() {
 
 bool VTFacebookAdapter::IsLoggedIn() { return bridge::VTIsLoggedInJni(); }
 
-void VTFacebookAdapter::LogIntoFBWithPresetPermissions() { bridge::VTDoFBLoginWithPermissionsJni(); }
+void VTFacebookAdapter::LogIntoFBWithPresetPermissions() {
+    bridge::VTDoFBLoginWithPermissionsJni();
+}
 
-bool VTFacebookAdapter::OpenSessionWithAllowLoginUI(bool allow) { return bridge::VTOpenSessionWithAllowLoginUIJni(allow); }
+bool VTFacebookAdapter::OpenSessionWithAllowLoginUI(bool allow) {
+    return bridge::VTOpenSessionWithAllowLoginUIJni(allow);
+}
 
 void VTFacebookAdapter::CloseSession() { bridge::VTCloseSessionJni(); }
 
-void VTFacebookAdapter::SetReadPermissions(const Texts& permissions) { bridge::VTSetReadPermissionsJni(permissions); }
+void VTFacebookAdapter::SetReadPermissions(const Texts& permissions) {
+    bridge::VTSetReadPermissionsJni(permissions);
+}
 
-void VTFacebookAdapter::GetUserPermission(const std::string& permission, bool flag) { bridge::VTGetUserPermissionJni(permission, flag); }
+void VTFacebookAdapter::GetUserPermission(const std::string& permission, bool flag) {
+    bridge::VTGetUserPermissionJni(permission, flag);
+}
 
-bool VTFacebookAdapter::HasGranted(const std::string& permission) { return bridge::VTHasGrantedJni(permission); }
+bool VTFacebookAdapter::HasGranted(const std::string& permission) {
+    return bridge::VTHasGrantedJni(permission);
+}
 
-bool VTFacebookAdapter::HasDeclined(const std::string& permission) { return bridge::VTHasDeclinedJni(permission); }
+bool VTFacebookAdapter::HasDeclined(const std::string& permission) {
+    return bridge::VTHasDeclinedJni(permission);
+}
 
 void VTFacebookAdapter::PopulateUserDetails() { bridge::VTPopulateUserDetailsJni(); }
 
@@ -61,11 +73,17 @@ bridge::Texts VTFacebookAdapter::GetFriendsData() { return bridge::VTGetFriendsD
 
 bridge::Texts VTFacebookAdapter::GetFriendsName() { return bridge::VTGetFriendsNameJni(); }
 
-int VTFacebookAdapter::GetNonPlayingFriendsCount() { return bridge::VTGetNonPlayingFriendsCountJni(); }
+int VTFacebookAdapter::GetNonPlayingFriendsCount() {
+    return bridge::VTGetNonPlayingFriendsCountJni();
+}
 
-std::string VTFacebookAdapter::GetNonPlayingFriendsName(int index) { return bridge::VTGetNonPlayingFriendsNameJni(index); }
+std::string VTFacebookAdapter::GetNonPlayingFriendsName(int index) {
+    return bridge::VTGetNonPlayingFriendsNameJni(index);
+}
 
-std::string VTFacebookAdapter::GetNonPlayingFriendsID(int index) { return bridge::VTGetNonPlayingFriendsIDJni(index); }
+std::string VTFacebookAdapter::GetNonPlayingFriendsID(int index) {
+    return bridge::VTGetNonPlayingFriendsIDJni(index);
+}
 
 void VTFacebookAdapter::PublishToFeed(const engine::Dictionary& story) {
     bridge::VTPublishToFeedJni(KeysOf(story), ValuesOf(story));
@@ -75,45 +93,69 @@ void VTFacebookAdapter::PublishToFeedInBackground(const engine::Dictionary& stor
     bridge::VTPublishToFeedInBackgroundJni(KeysOf(story), ValuesOf(story), flag);
 }
 
-void VTFacebookAdapter::PostOpenGraphStoryBoardInFB(const std::string& appNamespace, const std::string& baseURL, const std::string& objectType, const std::string& action, const std::string& actionSuffix, const std::string& imageURL) {
+void VTFacebookAdapter::PostOpenGraphStoryBoardInFB(
+    const std::string& appNamespace, const std::string& baseURL, const std::string& objectType,
+    const std::string& action, const std::string& actionSuffix, const std::string& imageURL) {
     const std::string actionType = actionSuffix.empty() ? action : action + "_" + actionSuffix;
-    const std::string objectURL = engine::Format("%saction/action.php?playerName=%s&imageURL=%s&actionType=%s", baseURL.c_str(), PercentEncoded(GetUserName()).c_str(), PercentEncoded(imageURL).c_str(), PercentEncoded(actionType).c_str());
+    const std::string objectURL =
+        engine::Format("%saction/action.php?playerName=%s&imageURL=%s&actionType=%s",
+                       baseURL.c_str(), PercentEncoded(GetUserName()).c_str(),
+                       PercentEncoded(imageURL).c_str(), PercentEncoded(actionType).c_str());
     PostCustomOpenGraphStoryBoardInFB(appNamespace, objectType, action, objectURL);
 }
 
-void VTFacebookAdapter::PostCustomOpenGraphStoryBoardInFB(const std::string& appNamespace, const std::string& objectType, const std::string& action, const std::string& objectURL) {
+void VTFacebookAdapter::PostCustomOpenGraphStoryBoardInFB(const std::string& appNamespace,
+                                                          const std::string& objectType,
+                                                          const std::string& action,
+                                                          const std::string& objectURL) {
     bridge::VTPublishOpenGraphStoryJni(GraphPath(appNamespace, action), objectType, objectURL);
 }
 
-void VTFacebookAdapter::PostOpenGraphStoryExplicit(const std::string& appNamespace, const std::string& objectType, const std::string& action, const std::string& objectURL, const std::string& message, bool flag) {
-    bridge::VTPublishOpenGraphStoryExplicitJni(GraphPath(appNamespace, action), objectType, objectURL, message, flag);
+void VTFacebookAdapter::PostOpenGraphStoryExplicit(const std::string& appNamespace,
+                                                   const std::string& objectType,
+                                                   const std::string& action,
+                                                   const std::string& objectURL,
+                                                   const std::string& message, bool flag) {
+    bridge::VTPublishOpenGraphStoryExplicitJni(GraphPath(appNamespace, action), objectType,
+                                               objectURL, message, flag);
 }
 
-void VTFacebookAdapter::CreateCustomGraphAPICall(const std::string& path, const engine::Dictionary& parameters, const std::string& method) {
+void VTFacebookAdapter::CreateCustomGraphAPICall(const std::string& path,
+                                                 const engine::Dictionary& parameters,
+                                                 const std::string& method) {
     bridge::VTCustomGraphAPICallJni(path, bridge::QueryOf(parameters), method);
 }
 
-void VTFacebookAdapter::SendAppInvite(const std::string& appLinkURL) { SendAppInviteWithCustomImage(appLinkURL, ""); }
+void VTFacebookAdapter::SendAppInvite(const std::string& appLinkURL) {
+    SendAppInviteWithCustomImage(appLinkURL, "");
+}
 
-void VTFacebookAdapter::SendAppInviteWithCustomImage(const std::string& appLinkURL, const std::string& imageURL) {
+void VTFacebookAdapter::SendAppInviteWithCustomImage(const std::string& appLinkURL,
+                                                     const std::string& imageURL) {
     bridge::VTSendAppInviteJni(appLinkURL, imageURL);
 }
 
-void VTFacebookAdapter::InviteFriends(const std::string& message) { bridge::VTInviteFriendsJni(message); }
+void VTFacebookAdapter::InviteFriends(const std::string& message) {
+    bridge::VTInviteFriendsJni(message);
+}
 
 void VTFacebookAdapter::ShowFBLikeButton(const std::string& pageID, int x, int y) {
     const auto& metrics = *tolvane::EngineUtils::GetInstance();
     const float scale = metrics.getResolutionHandler() * kDesignPixelsPerPoint;
-    bridge::VTShowFBLikeButtonJni(pageID, static_cast<int>(metrics.getscreenWidthOffset() + scale * x), static_cast<int>(metrics.getscreenHeightOffset() + scale * y));
+    bridge::VTShowFBLikeButtonJni(pageID,
+                                  static_cast<int>(metrics.getscreenWidthOffset() + scale * x),
+                                  static_cast<int>(metrics.getscreenHeightOffset() + scale * y));
 }
 
 void VTFacebookAdapter::HideFBLikeButton() { bridge::VTHideFBLikeButtonJni(); }
 
-void VTFacebookAdapter::FbLogPurchase(double amount, const std::string& currency, const std::string& item) {
+void VTFacebookAdapter::FbLogPurchase(double amount, const std::string& currency,
+                                      const std::string& item) {
     bridge::VTFbLogPurchaseJni(amount, currency, item);
 }
 
-void VTFacebookAdapter::FbLogEvent(const std::string& name, double value, const engine::Dictionary& parameters) {
+void VTFacebookAdapter::FbLogEvent(const std::string& name, double value,
+                                   const engine::Dictionary& parameters) {
     bridge::VTFbLogEventJni(KeysOf(parameters), ValuesOf(parameters), name, value);
 }
 

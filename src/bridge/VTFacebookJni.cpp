@@ -13,27 +13,45 @@ bool VTIsLoggedInJni() { return kKit.Call<bool>("IsLoggedIn"); }
 
 void VTDoFBLoginWithPermissionsJni() { kKit.Call("DoFBLoginWithPermissions"); }
 
-bool VTOpenSessionWithAllowLoginUIJni(bool allow) { return kKit.Call<bool>("OpenSessionWithAllowLoginUI", allow); }
+bool VTOpenSessionWithAllowLoginUIJni(bool allow) {
+    return kKit.Call<bool>("OpenSessionWithAllowLoginUI", allow);
+}
 
 void VTCloseSessionJni() { kKit.Call("CloseSession"); }
 
 void VTDoFBLogOutJni() { kKit.Call("DoFBLogOut"); }
 
-void VTSetReadPermissionsJni(const Texts& permissions) { kKit.Call("SetReadPermissions", permissions); }
+void VTSetReadPermissionsJni(const Texts& permissions) {
+    kKit.Call("SetReadPermissions", permissions);
+}
 
-void VTGetUserPermissionJni(const std::string& permission, bool flag) { kKit.Call("GetUserPermission", permission, flag); }
+void VTGetUserPermissionJni(const std::string& permission, bool flag) {
+    kKit.Call("GetUserPermission", permission, flag);
+}
 
-bool VTHasGrantedJni(const std::string& permission) { return kKit.Call<bool>("HasGranted", permission); }
+bool VTHasGrantedJni(const std::string& permission) {
+    return kKit.Call<bool>("HasGranted", permission);
+}
 
-bool VTHasDeclinedJni(const std::string& permission) { return kKit.Call<bool>("HasDeclined", permission); }
+bool VTHasDeclinedJni(const std::string& permission) {
+    return kKit.Call<bool>("HasDeclined", permission);
+}
 
-void RequestFBForReadPermissionJni(const Texts& permissions) { kKit.Call("RequestFBForReadPermission", permissions); }
+void RequestFBForReadPermissionJni(const Texts& permissions) {
+    kKit.Call("RequestFBForReadPermission", permissions);
+}
 
-void RequestFBForPublishPermissionJni(const Texts& permissions) { kKit.Call("RequestFBForPublishPermission", permissions); }
+void RequestFBForPublishPermissionJni(const Texts& permissions) {
+    kKit.Call("RequestFBForPublishPermission", permissions);
+}
 
-void ForceFBRequestForReadPermissionJni(const Texts& permissions) { kKit.Call("ForceFBRequestForReadPermission", permissions); }
+void ForceFBRequestForReadPermissionJni(const Texts& permissions) {
+    kKit.Call("ForceFBRequestForReadPermission", permissions);
+}
 
-void ForceFBRequestForPublishPermissionJni(const Texts& permissions) { kKit.Call("ForceFBRequestForPublishPermission", permissions); }
+void ForceFBRequestForPublishPermissionJni(const Texts& permissions) {
+    kKit.Call("ForceFBRequestForPublishPermission", permissions);
+}
 
 void VTPopulateUserDetailsJni() { kKit.Call("PopulateUserDetails"); }
 
@@ -59,30 +77,57 @@ Texts VTGetFriendsNameJni() { return kKit.Call<Texts>("GetFriendsName"); }
 
 int VTGetNonPlayingFriendsCountJni() { return kKit.Call<int>("GetNonPlayingFriendsCount"); }
 
-std::string VTGetNonPlayingFriendsNameJni(int index) { return kKit.Call<std::string>("GetNonPlayingFriendsName", index); }
+std::string VTGetNonPlayingFriendsNameJni(int index) {
+    return kKit.Call<std::string>("GetNonPlayingFriendsName", index);
+}
 
-std::string VTGetNonPlayingFriendsIDJni(int index) { return kKit.Call<std::string>("GetNonPlayingFriendsID", index); }
+std::string VTGetNonPlayingFriendsIDJni(int index) {
+    return kKit.Call<std::string>("GetNonPlayingFriendsID", index);
+}
 
-void VTPublishToFeedJni(const Texts& keys, const Texts& values) { kKit.Call("PublishToFeed", keys, values); }
+void VTPublishToFeedJni(const Texts& keys, const Texts& values) {
+    kKit.Call("PublishToFeed", keys, values);
+}
 
-void VTPublishToFeedInBackgroundJni(const Texts& keys, const Texts& values, bool flag) { kKit.Call("PublishToFeedInBackground", keys, values, flag); }
+void VTPublishToFeedInBackgroundJni(const Texts& keys, const Texts& values, bool flag) {
+    kKit.Call("PublishToFeedInBackground", keys, values, flag);
+}
 
-void VTPublishOpenGraphStoryJni(const std::string& path, const std::string& objectType, const std::string& objectURL) { kKit.Call("VTPublishOpenGraphStory", path, objectType, objectURL); }
+void VTPublishOpenGraphStoryJni(const std::string& path, const std::string& objectType,
+                                const std::string& objectURL) {
+    kKit.Call("VTPublishOpenGraphStory", path, objectType, objectURL);
+}
 
-void VTPublishOpenGraphStoryExplicitJni(const std::string& path, const std::string& objectType, const std::string& objectURL, const std::string& message, bool flag) { kKit.Call("VTPublishOpenGraphStoryExplicit", path, objectType, objectURL, message, flag); }
+void VTPublishOpenGraphStoryExplicitJni(const std::string& path, const std::string& objectType,
+                                        const std::string& objectURL, const std::string& message,
+                                        bool flag) {
+    kKit.Call("VTPublishOpenGraphStoryExplicit", path, objectType, objectURL, message, flag);
+}
 
-void VTCustomGraphAPICallJni(const std::string& path, const std::string& query, const std::string& method) { kKit.Call("VTCustomGraphAPICall", path, query, method); }
+void VTCustomGraphAPICallJni(const std::string& path, const std::string& query,
+                             const std::string& method) {
+    kKit.Call("VTCustomGraphAPICall", path, query, method);
+}
 
-void VTSendAppInviteJni(const std::string& appLinkURL, const std::string& imageURL) { kKit.Call("SendAppInviteNativeUIWithAppLinkURL", appLinkURL, imageURL); }
+void VTSendAppInviteJni(const std::string& appLinkURL, const std::string& imageURL) {
+    kKit.Call("SendAppInviteNativeUIWithAppLinkURL", appLinkURL, imageURL);
+}
 
 void VTInviteFriendsJni(const std::string& message) { kKit.Call("InviteFriends", message); }
 
-void VTShowFBLikeButtonJni(const std::string& pageID, int x, int y) { kKit.Call("ShowFBLikeButton", pageID, x, y); }
+void VTShowFBLikeButtonJni(const std::string& pageID, int x, int y) {
+    kKit.Call("ShowFBLikeButton", pageID, x, y);
+}
 
 void VTHideFBLikeButtonJni() { kKit.Call("HideFBLikeButton"); }
 
-void VTFbLogPurchaseJni(double amount, const std::string& currency, const std::string& item) { kKit.Call("FbLogPurchase", amount, currency, item); }
+void VTFbLogPurchaseJni(double amount, const std::string& currency, const std::string& item) {
+    kKit.Call("FbLogPurchase", amount, currency, item);
+}
 
-void VTFbLogEventJni(const Texts& keys, const Texts& values, const std::string& name, double value) { kKit.Call("FbLogEvent", keys, values, name, value); }
+void VTFbLogEventJni(const Texts& keys, const Texts& values, const std::string& name,
+                     double value) {
+    kKit.Call("FbLogEvent", keys, values, name, value);
+}
 
 }  // namespace bridge

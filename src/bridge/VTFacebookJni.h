@@ -46,9 +46,13 @@ std::string VTGetNonPlayingFriendsIDJni(int index);
 // Stories
 void VTPublishToFeedJni(const Texts& keys, const Texts& values);
 void VTPublishToFeedInBackgroundJni(const Texts& keys, const Texts& values, bool flag);
-void VTPublishOpenGraphStoryJni(const std::string& path, const std::string& objectType, const std::string& objectURL);
-void VTPublishOpenGraphStoryExplicitJni(const std::string& path, const std::string& objectType, const std::string& objectURL, const std::string& message, bool flag);
-void VTCustomGraphAPICallJni(const std::string& path, const std::string& query, const std::string& method);
+void VTPublishOpenGraphStoryJni(const std::string& path, const std::string& objectType,
+                                const std::string& objectURL);
+void VTPublishOpenGraphStoryExplicitJni(const std::string& path, const std::string& objectType,
+                                        const std::string& objectURL, const std::string& message,
+                                        bool flag);
+void VTCustomGraphAPICallJni(const std::string& path, const std::string& query,
+                             const std::string& method);
 
 // Invitations, the like button and analytics
 void VTSendAppInviteJni(const std::string& appLinkURL, const std::string& imageURL);

@@ -1,5 +1,6 @@
 #include "support/ShellTest.h"
 
+#include "engine/files/FileUtils.h"
 #include "framework/services/TVENotificationCenter.h"
 
 namespace test {
@@ -7,11 +8,15 @@ namespace test {
 ShellTest::ShellTest() : ShellTest(VIROD_PACKAGE) {}
 
 ShellTest::ShellTest(const std::string& packagePath)
-    : shell({.dataFolder = dataFolder.path(),
-             .packagePath = packagePath,
-             .testing = true,
-             .extraJars = {"virod-test-shell.jar"},
-             .onEvent = [this](const desktop::ShellEvent& event) { shellEvents.push_back(event); }}) {}
+    : shell(
+          {.dataFolder = dataFolder.path(),
+           .packagePath = packagePath,
+           .testing = true,
+           .extraJars = {"virod-test-shell.jar"},
+           .onEvent = [this](const desktop::ShellEvent& event) { shellEvents.push_back(event); }}) {
+    // WIRE: TVERenderer: drop this once the library exports nativeSetPackagePath
+    engine::FileUtils::SetPackagePath(packagePath);
+}
 
 ShellTest::~ShellTest() {
     EXPECT_EQ(desktop::JavaMachine::JniWarningCount(), 0) << "the JNI checks complained above";

@@ -24,7 +24,8 @@ template <> inline constexpr const char* kJavaType<std::vector<std::string>> = "
 // clang-format on
 
 template <typename T>
-concept JavaValue = kJavaType<T> != nullptr;
+concept JavaValue = kJavaType<T>
+!= nullptr;
 
 // A class of the Java shell, whose static methods are called as C++ functions are:
 //

@@ -9,7 +9,9 @@ import com.dudezizidare.desktop.Host;
 import com.dudezizidare.desktop.Web;
 import java.io.IOException;
 
-/** The key-value store, device facts, pages, alerts, reminders and icons, as the game calls them. */
+/**
+ * The key-value store, device facts, pages, alerts, reminders and icons, as the game calls them.
+ */
 public final class MiscManager {
     private static final String VERSION_CODE = "21";
     private static final String VERSION_NAME = "2.1";

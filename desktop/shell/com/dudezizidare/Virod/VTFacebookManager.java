@@ -113,8 +113,8 @@ public final class VTFacebookManager {
 
     public static void PopulateFriendsDetails() {
         answer(() -> nativeFriendsReceivedCallBack(), () -> nativeFriendsFailedCallBack());
-        answer(() -> nativeNonPlayingFriendsCallBack(),
-            () -> nativeNonPlayingFriendsFailedCallBack());
+        answer(
+            () -> nativeNonPlayingFriendsCallBack(), () -> nativeNonPlayingFriendsFailedCallBack());
     }
 
     public static int GetFriendsCount() {
@@ -163,7 +163,8 @@ public final class VTFacebookManager {
     /** The parameters come as a query: "key=value&key=value", percent-encoded. */
     public static void VTCustomGraphAPICall(String path, String parameters, String method) {
         report("graph call", method, path, parameters);
-        answer(() -> nativeCustomGraphAPICallSuccessCallBack(false),
+        answer(()
+                   -> nativeCustomGraphAPICallSuccessCallBack(false),
             () -> nativeCustomGraphAPICallFailedCallBack());
     }
 
@@ -206,7 +207,8 @@ public final class VTFacebookManager {
     }
 
     private static void answerPermissionRequest() {
-        answer(() -> nativeGetUserPermisionSuccessCallBack(),
+        answer(()
+                   -> nativeGetUserPermisionSuccessCallBack(),
             () -> nativeGetUserPermisionFailedCallBack());
     }
 

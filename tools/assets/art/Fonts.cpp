@@ -1,0 +1,125 @@
+#include <cmath>
+
+#include "art/Page.h"
+#include "bundle/Asset.h"
+#include "support/Text.h"
+#include "support/Typeface.h"
+
+namespace assets {
+namespace {
+
+// The game draws a font's last glyph for a character that it lacks, so the blank comes last.
+std::string Characters(const Element& font) {
+    std::string printable;
+    for (char letter = '!'; letter <= '~'; ++letter) printable += letter;
+    return font.Get("characters", printable) + " ";
+}
+
+// The game moves its pen by whole design points, which are two texels.
+int ToEven(double texels) { return 2 * std::lround(texels / 2); }
+
+// Draws the glyphs of a <font> and describes them in the BMFont XML format.
+class BitmapFont {
+public:
+    explicit BitmapFont(const Element& font)
+        : font_(font),
+          characters_(Characters(font)),
+          size_(font.Number("size")),
+          margin_(ToEven(size_ / 2)),
+          lineHeight_(ToEven(font.Number("line", size_ * 1.2))),
+          base_(ToEven(font.Number("base", lineHeight_ / 2 + size_ * 0.36))) {}
+
+    Asset::Drawings Glyphs(const Library& library) const {
+        Asset::Drawings glyphs;
+        for (const char letter : characters_) {
+            glyphs.emplace_back(Canvas(letter), library, Drawing::Margins::Trim);
+        }
+        return glyphs;
+    }
+
+    Files Make(const Page& page) const {
+        const std::string image = font_.Get("texture", font_.Get("name") + "_0") + "-hd.png";
+        const Element common{"common",
+                             {{"lineHeight", ToText(lineHeight_)}, {"base", ToText(base_)}}};
+        const Element pages{"pages", {}, {{"page", {{"id", "0"}, {"file", image}}}}};
+        Element chars{"chars", {{"count", ToText(characters_.size())}}};
+        for (size_t i = 0; i < characters_.size(); ++i) {
+            chars.children.push_back(Describe(characters_[i], page.entries()[i]));
+            chars.children.push_back(TextElement("\n"));
+        }
+        return {{image, page.bitmap().Png()},
+                {font_.Get("name") + "-hd.fnt", Element{"font", {}, {common, pages, chars}}.ToXml()}};
+    }
+
+private:
+    double Width(char letter) const {
+        return Typeface(font_.Get("family")).WidthOf({letter}, size_) * font_.Number("stretch", 1);
+    }
+
+    int Advance(char letter) const { return ToEven(Width(letter) + font_.Number("spacing", 0)); }
+
+    // The glyph stands in the middle of its rounded advance, its baseline at y = 0.
+    Element Canvas(char letter) const {
+        const double left = margin_ + (Advance(letter) - Width(letter)) / 2;
+        Element pen{"g",
+                    {{"transform", "translate(" + ToText(left) + " " + ToText(margin_ + base_) +
+                                       ") scale(" + font_.Get("stretch", "1") + " 1)"},
+                     {"font-family", font_.Get("family")},
+                     {"font-size", ToText(size_)},
+                     {"font-weight", "bold"},
+                     {"stroke-linejoin", "round"}},
+                    font_.children};
+        PutLetter(pen, letter);
+        return {.name = "frame",
+                .attributes = {{"name", font_.Get("name") + "/" + letter},
+                               {"origin", "corner"},
+                               {"w", ToText(Advance(letter) + 2 * margin_)},
+                               {"h", ToText(lineHeight_ + 2 * margin_)}},
+                .children = {pen},
+                .place = font_.place};
+    }
+
+    static void PutLetter(Element& element, char letter) {
+        for (Element& child : element.children) PutLetter(child, letter);
+        if (element.name != "glyph") return;
+        element.name = "text";
+        element.children = {TextElement({letter})};
+    }
+
+    Element Describe(char letter, const Page::Entry& entry) const {
+        return {"char",
+                {{"id", ToText(letter)},
+                 {"x", ToText(entry.onPage.x)},
+                 {"y", ToText(entry.onPage.y)},
+                 {"width", ToText(entry.onPage.width)},
+                 {"height", ToText(entry.onPage.height)},
+                 {"xoffset", ToText(entry.canvasX - margin_)},
+                 {"yoffset", ToText(entry.canvasY - margin_)},
+                 {"xadvance", ToText(Advance(letter))}}};
+    }
+
+    Element font_;
+    std::string characters_;
+    double size_;
+    int margin_;  // Room for outlines and shadows around the glyph's cell.
+    int lineHeight_;
+    int base_;  // From the top of the line down to the baseline.
+};
+
+}  // namespace
+
+Asset ReadBitmapFont(const Element& font, const Library& library) {
+    const BitmapFont bitmapFont(font);
+    return {font.place, font.ToXml() + Typeface(font.Get("family")).File().string(),
+            bitmapFont.Glyphs(library),
+            [bitmapFont](const Asset::Drawings& glyphs, const Cache& cache) {
+                return bitmapFont.Make(Page(glyphs, cache));
+            }};
+}
+
+Asset ReadTrueTypeFont(const Element& font, const Library&) {
+    return FinishedFile(font.place, font.Get("name") + ".ttf",
+                        ReadFile(Typeface(font.Get("family")).File()));
+}
+
+}  // namespace assets

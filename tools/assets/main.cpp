@@ -1,6 +1,6 @@
+#include <CLI/CLI.hpp>
 #include <fnmatch.h>
 
-#include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "art/Preview.h"
@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     app.add_option("--sources", options.sources, "The folder of sources");
     app.add_option("--output", options.output, "The folder to fill");
     auto* names = app.add_option("names", options.patterns, "What to preview; * and ? match");
-    auto* preview = app.add_option("--preview", options.preview, "Only draw the names into this PNG");
+    auto* preview =
+        app.add_option("--preview", options.preview, "Only draw the names into this PNG");
     app.add_option("--machine", options.machine, "Preview from this machine")->needs(preview);
     app.add_flag("--stack", options.stack, "Preview one over the other")->needs(preview);
     names->needs(preview);

@@ -1,7 +1,8 @@
 #include "art/Bitmap.h"
 
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 namespace assets {
@@ -67,6 +68,22 @@ std::string Bitmap::Png() const {
     const auto status = cairo_surface_write_to_png_stream(AsSurface().get(), append, &png);
     if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
     return png;
+}
+
+std::string Bitmap::Jpeg() const {
+    std::vector<guchar> rgb;
+    for (const uint32_t pixel : pixels_) {
+        for (const int shift : {16, 8, 0}) rgb.push_back(pixel >> shift);
+    }
+    const Handle<GdkPixbuf, g_object_unref> image(gdk_pixbuf_new_from_data(
+        rgb.data(), GDK_COLORSPACE_RGB, false, 8, width_, height_, width_ * 3, nullptr, nullptr));
+    char* jpeg = nullptr;
+    gsize size = 0;
+    if (!gdk_pixbuf_save_to_buffer(image.get(), &jpeg, &size, "jpeg", nullptr, "quality", "92",
+                                   nullptr)) {
+        throw std::runtime_error("the JPEG encoder failed");
+    }
+    return {Handle<char, g_free>(jpeg).get(), size};
 }
 
 }  // namespace assets

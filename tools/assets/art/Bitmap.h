@@ -38,6 +38,8 @@ public:
     Surface AsSurface() const;
     std::string Bytes() const;
     std::string Png() const;
+    // Transparent parts come out black.
+    std::string Jpeg() const;
 
 private:
     uint32_t& At(int x, int y) { return pixels_[y * width_ + x]; }

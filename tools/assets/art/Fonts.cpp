@@ -47,8 +47,9 @@ public:
             chars.children.push_back(Describe(characters_[i], page.entries()[i]));
             chars.children.push_back(TextElement("\n"));
         }
-        return {{image, page.bitmap().Png()},
-                {font_.Get("name") + "-hd.fnt", Element{"font", {}, {common, pages, chars}}.ToXml()}};
+        return {
+            {image, page.bitmap().Png()},
+            {font_.Get("name") + "-hd.fnt", Element{"font", {}, {common, pages, chars}}.ToXml()}};
     }
 
 private:

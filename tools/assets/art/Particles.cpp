@@ -5,91 +5,58 @@
 namespace assets {
 namespace {
 
-using Settings = std::map<std::string, double>;
+class PropertyList {
+public:
+    void Add(const std::string& key, Element value) {
+        dictionary_.children.push_back({"key", {}, {TextElement(key)}});
+        dictionary_.children.push_back(std::move(value));
+        dictionary_.children.push_back(TextElement("\n"));
+    }
 
-// An endless, additive emitter of motionless particles.
-const Settings kDefaults = {
-    {"emitterType", 0},
-    {"duration", -1},
-    {"maxParticles", 50},
-    {"particleLifespan", 1},
-    {"particleLifespanVariance", 0},
-    {"angle", 90},
-    {"angleVariance", 0},
-    {"speed", 0},
-    {"speedVariance", 0},
-    {"gravityx", 0},
-    {"gravityy", 0},
-    {"radialAcceleration", 0},
-    {"radialAccelVariance", 0},
-    {"tangentialAcceleration", 0},
-    {"tangentialAccelVariance", 0},
-    {"sourcePositionx", 0},
-    {"sourcePositiony", 0},
-    {"sourcePositionVariancex", 0},
-    {"sourcePositionVariancey", 0},
-    {"startParticleSize", 32},
-    {"startParticleSizeVariance", 0},
-    {"finishParticleSize", 32},
-    {"finishParticleSizeVariance", 0},
-    {"rotationStart", 0},
-    {"rotationStartVariance", 0},
-    {"rotationEnd", 0},
-    {"rotationEndVariance", 0},
-    {"maxRadius", 0},
-    {"maxRadiusVariance", 0},
-    {"minRadius", 0},
-    {"rotatePerSecond", 0},
-    {"rotatePerSecondVariance", 0},
-    {"blendFuncSource", 1},
-    {"blendFuncDestination", 1},
+    void Add(const std::string& key, double number) {
+        Add(key, Element{"real", {}, {TextElement(ToText(number))}});
+    }
+
+    void Add(const std::string& prefix, const Colour& colour) {
+        const char* const channels[] = {"Red", "Green", "Blue", "Alpha"};
+        for (size_t i = 0; i < colour.size(); ++i) Add(prefix + channels[i], colour[i]);
+    }
+
+    std::string ToXml() const {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
+               Element{"plist", {{"version", "1.0"}}, {dictionary_}}.ToXml();
+    }
+
+private:
+    Element dictionary_{"dict"};
 };
 
-// Written as one colour in a source, and as four numbers in the property list.
-const std::map<std::string, std::string> kDefaultColours = {{"startColor", "#ffff"},
-                                                            {"startColorVariance", "#0000"},
-                                                            {"finishColor", "#fff0"},
-                                                            {"finishColorVariance", "#0000"}};
-
-Settings ReadSettings(const Element& particles) {
-    Settings settings = kDefaults;
-    for (const auto& [name, value] : particles.attributes) {
-        if (name == "name" || name == "w" || name == "h" || kDefaultColours.contains(name)) continue;
-        if (!settings.contains(name)) particles.Fail("particles have no setting '" + name + "'");
-        settings[name] = particles.Number(name);
+// Every attribute but those of the texture's canvas is a setting.
+PropertyList Settings(const Element& particles) {
+    PropertyList list;
+    for (const auto& [key, value] : particles.attributes) {
+        if (key == "name" || key == "w" || key == "h") continue;
+        if (value == "true" || value == "false") {
+            list.Add(key, Element{value});
+        } else if (value.starts_with('#')) {
+            list.Add(key, ToColour(value));
+        } else {
+            list.Add(key, ToNumber(value));
+        }
     }
-    for (const auto& [name, fallback] : kDefaultColours) {
-        const auto [red, green, blue, alpha] = ToColour(particles.Get(name, fallback));
-        settings.insert({{name + "Red", red},
-                         {name + "Green", green},
-                         {name + "Blue", blue},
-                         {name + "Alpha", alpha}});
-    }
-    return settings;
-}
-
-std::string PropertyList(const Settings& settings, const std::string& texture) {
-    Element dictionary{"dict"};
-    const auto add = [&](const std::string& key, const char* type, const std::string& value) {
-        dictionary.children.push_back({"key", {}, {TextElement(key)}});
-        dictionary.children.push_back({type, {}, {TextElement(value)}});
-        dictionary.children.push_back(TextElement("\n"));
-    };
-    for (const auto& [key, number] : settings) add(key, "real", ToText(number));
-    add("textureFileName", "string", texture);
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
-           Element{"plist", {{"version", "1.0"}}, {dictionary}}.ToXml();
+    return list;
 }
 
 }  // namespace
 
 Asset ReadParticles(const Element& particles, const Library& library) {
     const std::string name = particles.Get("name");
-    const std::string plist = PropertyList(ReadSettings(particles), name + ".png");
+    PropertyList list = Settings(particles);
+    list.Add("texture", Element{"string", {}, {TextElement(name + ".png")}});
     return {particles.place,
-            plist,
+            list.ToXml(),
             {Drawing(particles, library, Drawing::Margins::Keep)},
-            [name, plist](const Asset::Drawings& texture, const Cache& cache) {
+            [name, plist = list.ToXml()](const Asset::Drawings& texture, const Cache& cache) {
                 return Files{{name + ".plist", plist},
                              {name + ".png", texture[0].Render(cache).bitmap.Png()}};
             }};

@@ -5,6 +5,17 @@
 namespace assets {
 namespace {
 
+// The name and the content of the image file that a <sheet> or a <picture> asks for.
+Files::value_type Image(const Element& source, const Bitmap& bitmap) {
+    const std::string format = source.Get("format", "png");
+    if (format != "png" && format != "jpg") source.Fail("the format is png or jpg");
+    return {source.Get("name") + "-hd." + format, format == "png" ? bitmap.Png() : bitmap.Jpeg()};
+}
+
+Element WithoutChildren(const Element& source) {
+    return {.name = source.name, .attributes = source.attributes, .place = source.place};
+}
+
 Json::Value SizeJson(int width, int height) {
     Json::Value json;
     json["w"] = width;
@@ -30,14 +41,15 @@ Json::Value FrameJson(const Drawing& frame, const Page::Entry& entry) {
     return json;
 }
 
-Files SheetFiles(const std::string& name, const Asset::Drawings& frames, const Page& page) {
+Files SheetFiles(const Element& sheet, const Asset::Drawings& frames, const Page& page) {
+    const auto image = Image(sheet, page.bitmap());
     Json::Value json;
-    json["meta"]["image"] = name + "-hd.png";
+    json["meta"]["image"] = image.first;
     json["frames"] = Json::arrayValue;
     for (size_t i = 0; i < frames.size(); ++i) {
         json["frames"].append(FrameJson(frames[i], page.entries()[i]));
     }
-    return {{name + "-hd.png", page.bitmap().Png()}, {name + "-hd.json", JsonText(json)}};
+    return {image, {sheet.Get("name") + "-hd.json", JsonText(json)}};
 }
 
 Asset::Drawings ReadFrames(const Element& sheet, const Library& library) {
@@ -55,18 +67,20 @@ Asset::Drawings ReadFrames(const Element& sheet, const Library& library) {
 Asset ReadSheet(const Element& sheet, const Library& library) {
     std::optional<Page::Size> size;
     if (sheet.Has("w")) size = {int(sheet.Number("w")), int(sheet.Number("h"))};
-    return {sheet.place, Element{sheet.name, sheet.attributes}.ToXml(), ReadFrames(sheet, library),
-            [name = sheet.Get("name"), size](const Asset::Drawings& frames, const Cache& cache) {
-                return SheetFiles(name, frames, Page(frames, cache, size));
+    const Element head = WithoutChildren(sheet);
+    return {sheet.place, head.ToXml(), ReadFrames(sheet, library),
+            [head, size](const Asset::Drawings& frames, const Cache& cache) {
+                return SheetFiles(head, frames, Page(frames, cache, size));
             }};
 }
 
 Asset ReadPicture(const Element& picture, const Library& library) {
+    const Element head = WithoutChildren(picture);
     return {picture.place,
-            "picture",
+            head.ToXml(),
             {Drawing(picture, library, Drawing::Margins::Keep)},
-            [](const Asset::Drawings& only, const Cache& cache) {
-                return Files{{only[0].name() + "-hd.png", only[0].Render(cache).bitmap.Png()}};
+            [head](const Asset::Drawings& only, const Cache& cache) {
+                return Files{Image(head, only[0].Render(cache).bitmap)};
             }};
 }
 

@@ -16,9 +16,9 @@ namespace {
 constexpr int kLargestCanvas = 4096;
 
 const std::set<std::string> kElements = {
-    "circle",  "clipPath", "defs",     "ellipse",        "emoji",  "filter",
-    "g",       "line",     "marker",   "linearGradient", "mask",   "path",
-    "pattern", "polygon",  "polyline", "radialGradient", "rect",   "stop",
+    "circle",  "clipPath", "defs",     "ellipse",        "emoji", "filter",
+    "g",       "line",     "marker",   "linearGradient", "mask",  "path",
+    "pattern", "polygon",  "polyline", "radialGradient", "rect",  "stop",
     "svg",     "symbol",   "text",     "tspan",          "use"};
 
 // The gradients that can be written in place, as in fill="vertical(#fff, #fc0 0.4, #000)".

@@ -1,5 +1,6 @@
 #include "bundle/Bundle.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "source/Expander.h"

@@ -34,7 +34,8 @@ std::string EncodeWav(const Samples& samples) {
                                LittleEndian(kSampleRate * kSampleSize, 4) +
                                LittleEndian(kSampleSize, 2) + LittleEndian(kSampleSize * 8, 2);
     std::string data;
-    for (const float sample : samples) data += LittleEndian(std::lround(sample * 32767), kSampleSize);
+    for (const float sample : samples)
+        data += LittleEndian(std::lround(sample * 32767), kSampleSize);
     return Chunk("RIFF", "WAVE" + Chunk("fmt ", format) + Chunk("data", data));
 }
 

@@ -86,8 +86,8 @@ void Instrument::AddNoise(std::span<const double> hertz, std::minstd_rand& rando
     for (size_t i = 0; i < out.size(); ++i) {
         const double white = 2.0 * random() / random.max() - 1;
         const double tuning = std::tan(kTurn / 2 * std::min(hertz[i], kHighestPartial) * kTick);
-        const double band = (bandState + tuning * (white - lowState)) /
-                            (1 + tuning * (tuning + 1 / resonance_));
+        const double band =
+            (bandState + tuning * (white - lowState)) / (1 + tuning * (tuning + 1 / resonance_));
         bandState = 2 * band - bandState;
         lowState += 2 * tuning * band;
         // A low or narrow band lets less through; this evens that out.
@@ -97,7 +97,8 @@ void Instrument::AddNoise(std::span<const double> hertz, std::minstd_rand& rando
 
 double Instrument::Envelope(double time, double held) const {
     const double left = std::clamp(1 - (time - held) / release_, 0.0, 1.0);
-    return std::min(time / attack_, 1.0) * (decay_ > 0 ? std::exp(-time / decay_) : 1) * left * left;
+    return std::min(time / attack_, 1.0) * (decay_ > 0 ? std::exp(-time / decay_) : 1) * left *
+           left;
 }
 
 }  // namespace assets

@@ -75,8 +75,8 @@ void TrimTail(Samples& samples) {
 void SetLoudness(Samples& samples, double decibels) {
     const float peak = Peak(samples);
     if (!(peak > 0)) throw std::runtime_error("the sound is silent");
-    const float gain = std::min<float>(std::pow(10, decibels / 20) / Loudness(samples),
-                                       kCeiling / peak);
+    const float gain =
+        std::min<float>(std::pow(10, decibels / 20) / Loudness(samples), kCeiling / peak);
     for (float& sample : samples) sample *= gain;
 }
 

@@ -65,7 +65,8 @@ private:
         const auto ends = Split(name, ">");
         const double shift = sound_.Number("transpose", 0) + part.Number("transpose", 0);
         const double held = SamplesIn(beats * part.Number("hold", 1), sound_) + 1.0;
-        return {PitchOf(ends.at(0)) + shift, PitchOf(ends.back()) + shift, held / kSampleRate, gain};
+        return {PitchOf(ends.at(0)) + shift, PitchOf(ends.back()) + shift, held / kSampleRate,
+                gain};
     }
 
     void Overlay(const Samples& note, double beat) {

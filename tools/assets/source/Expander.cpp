@@ -31,8 +31,8 @@ Rows RowsOf(const Element& loop, size_t columns) {
     const double from = loop.Number("from", 0);
     const double step = loop.Number("step", 1);
     if (step == 0) loop.Fail("the step is 0");
-    const int count = loop.Has("to") ? (loop.Number("to") - from) / step + 1.000001
-                                     : loop.Number("count");
+    const int count =
+        loop.Has("to") ? (loop.Number("to") - from) / step + 1.000001 : loop.Number("count");
     for (int i = 0; i < count; ++i) rows.push_back({ToText(from + i * step)});
     return rows;
 }
@@ -51,10 +51,10 @@ Element TakePlacement(Element& use, const Element& definition) {
         return true;
     });
     if (!placement.attributes.empty()) {
-        group.attributes["transform"] =
-            "translate(" + ToText(placement.Number("x", 0)) + " " +
-            ToText(placement.Number("y", 0)) + ") rotate(" + ToText(placement.Number("rotate", 0)) +
-            ") scale(" + placement.Get("scale", "1") + ")";
+        group.attributes["transform"] = "translate(" + ToText(placement.Number("x", 0)) + " " +
+                                        ToText(placement.Number("y", 0)) + ") rotate(" +
+                                        ToText(placement.Number("rotate", 0)) + ") scale(" +
+                                        placement.Get("scale", "1") + ")";
     }
     return group;
 }

@@ -80,8 +80,16 @@ const std::map<std::string, Function> kFunctions = {
     {"pad", {2, Pad}},
     {"pick", {2, Pick}},
     {"mix", {3, Mix}},
-    {"lighten", {2, [](const Arguments& a) { return Mix({a[0], "#fff", a[1]}); }}},
-    {"darken", {2, [](const Arguments& a) { return Mix({a[0], "#000", a[1]}); }}},
+    {"lighten",
+     {2,
+      [](const Arguments& a) {
+          return Mix({a[0], "#fff", a[1]});
+      }}},
+    {"darken",
+     {2,
+      [](const Arguments& a) {
+          return Mix({a[0], "#000", a[1]});
+      }}},
     {"alpha", {2, Alpha}},
     {"textwidth", {3, TextWidth}},
 };

@@ -41,8 +41,6 @@ public:
     engine::Point GetLocationOfSymbolIndex(int cell, engine::Offset shift = {}) const;
 
 protected:
-    static engine::Color RandomLineColor();
-
     std::vector<engine::Color> paylineColors_;
 
 private:

@@ -14,8 +14,6 @@ class SymbolWinAnimHandler : public tolvane::TVEBasicObject {
 public:
     enum class CellState { None = -1, SymbolOnly, WithWinAnim, WithOuterAnim, WithBoth };
 
-    SymbolWinAnimHandler() { RemoveSymbols(); }
-
     void Draw() override;
 
     void addWinLines(int line);

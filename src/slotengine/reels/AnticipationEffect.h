@@ -11,15 +11,12 @@ namespace veltrano {
 // edges it is a flickering rectangle.
 class AnticipationEffect {
 public:
-    // `folder` goes before the name of the animation's texture; the application's own has none.
-    void SetSide(const std::string& animation, const std::string& folder);
-    void SetTopBottom(const std::string& animation, const std::string& folder);
+    void SetSide(const std::string& animation);
+    void SetTopBottom(const std::string& animation);
 
     void Draw(const ReelGeometry& geometry, int reel);
 
 private:
-    void DrawEdges(const ReelGeometry& geometry, int reel);
-
     engine::Ref<tolvane::TVEBasicObject> side_;
     engine::Ref<tolvane::TVEBasicObject> topBottom_;
 };

@@ -14,7 +14,7 @@ public:
     void UnloadContent() override;
 
 private:
-    std::optional<tolvane::TextureUse> common_;
+    tolvane::TextureUse common_;
 };
 
 }  // namespace veltrano

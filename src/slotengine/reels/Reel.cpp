@@ -46,7 +46,7 @@ void Reel::StartSpin(int runLength, const IsTall& isTall) {
     display_.insert(display_.begin(), peek_.symbol);
 
     motion.Start(motion.target() + static_cast<float>(runLength) * rowPitch_, motion.target());
-    drawsSinceStop = 0;
+    drawnSinceStop_ = false;
 }
 
 void Reel::Shorten(int index, float topOfView) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "slotengine/evaluation/ReelStrip.h"
@@ -41,9 +42,13 @@ public:
     // Visits the display strip from its top, with the y of each entry.
     void ForEachMovingFace(const std::function<void(Face face, float y)>& visit) const;
 
+    // Counts one drawing. The first since the stop still shows the display strip; for any later
+    // one this is true.
+    bool CountDrawAtRest() { return motion.IsStopped() && std::exchange(drawnSinceStop_, true); }
+    bool WasDrawnSinceStop() const { return drawnSinceStop_; }
+
     ReelMotion motion;
     bool anticipated = false;
-    int drawsSinceStop = 1;
 
 private:
     int StripAt(int index) const;
@@ -56,6 +61,7 @@ private:
     ReelStrip strip_;
     int stop_;
     float rowPitch_;
+    bool drawnSinceStop_ = true;
     Face peek_;  // Just above the top row.
     std::vector<Face> column_;
     std::vector<Face> previousColumn_;

@@ -41,7 +41,9 @@ public:
     void StartSpin(const Grid& grid, const ResultObject& result);
     void QuickStopRequested();
     void ReplaceReel(int reel, const ReelStrip& strip);
-    void setCallbackFunctionAndObj(std::function<void(int reel)> onReelStop);
+    void setCallbackFunctionAndObj(std::function<void(int reel)> onReelStop) {
+        onReelStop_ = std::move(onReelStop);
+    }
     void HandleFreeSpinAnticipation();
 
     bool IsSpinning() const { return spinning_; }
@@ -49,7 +51,7 @@ public:
     bool IsInLinesPhase() const { return linesPhase_; }
     bool IsQuickStopRequested() const { return quickStop_; }
     // False for a reel that does not exist.
-    bool IsAnticipated(int reel) const;
+    bool IsAnticipated(int reel) const { return HasReel(reel) && reels_[reel].anticipated; }
     bool IsAnyReelAnticipated() const;
     // What shows at rest, or will once the reels have stopped.
     Grid GetGrid() const;
@@ -61,7 +63,7 @@ public:
     // The place of the shown line in the result, or `kNoLine`.
     int GetCurrentLine() const;
     // Null while no line is shown.
-    const WinningLine* GetShownLine() const;
+    const WinningLine* GetShownLine() const { return GetWinningLine(GetCurrentLine()); }
     void DisplayWinLinesForResult(const ResultObject& result);
     void SetCustomLineAnimation(std::unique_ptr<LineAnimation> animation);
     void StopDisplayingAnimations() { lineDisplay_ = false; }
@@ -78,15 +80,19 @@ public:
     void setBottomIcon(engine::Point centre) { bottomIcon_ = centre; }
     engine::Size GetIconSize() const { return {geometry_.columnPitch, geometry_.rowPitch}; }
     engine::Point GetPositionOfSymbol(int cell) const;
-    void SetSideAnticipationAnimation(const std::string& animation);
-    void SetTopBottomAnticipationAnimation(const std::string& animation);
+    void SetSideAnticipationAnimation(const std::string& name) { anticipation_.SetSide(name); }
+    void SetTopBottomAnticipationAnimation(const std::string& name) {
+        anticipation_.SetTopBottom(name);
+    }
 
     // The symbol definition; there is none unless the window is loaded.
     const std::optional<SymbolDefinition>& getParsedData() const { return parsedData_; }
     const std::string& getSlotMachineName() const { return skinFolder_; }
     void setSlotMachineName(std::string folder) { skinFolder_ = std::move(folder); }
     const std::string& getSymbolFolderPath() const { return symbolFolderPath_; }
-    std::string GetSymbolKeyForReel(int reel, int symbol, int piece) const;
+    std::string GetSymbolKeyForReel(int /*reel*/, int symbol, int piece) const {
+        return symbols_.KeyOf({symbol, piece});
+    }
     bool IsSymbolRepeated(int symbol) const { return symbols_.IsTall(symbol); }
 
 protected:
@@ -94,16 +100,18 @@ protected:
     virtual void OnSpinStart() {}
     virtual void OnSpinStop() {}
 
-    AnticipationEffect anticipation_;
-
 private:
     int ReelCount() const { return static_cast<int>(reels_.size()); }
+    bool HasReel(int reel) const { return reel >= 0 && reel < ReelCount(); }
+    void LoadLineAnimation();
     void MarkAnticipation(int symbol, int reelsNeeded);
     void LaunchReels();
     void MoveReels();
     void FinishSpin();
     void UpdateLinesPhase();
     void ShowActiveLine();
+    void LeaveLinesPhase();
+    const WinningLine* GetWinningLine(int place) const;
     void DrawMovingReel(int index);
     void DrawRestingReel(int index);
     std::optional<int> ReelInSuspense() const;
@@ -120,6 +128,7 @@ private:
 
     std::vector<Reel> reels_;
     std::function<void(int reel)> onReelStop_;
+    AnticipationEffect anticipation_;
     bool spinning_ = false;
     bool quickStop_ = false;
     bool neverSpun_ = true;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
+
+#include "framework/display/TextureUse.h"
 
 namespace veltrano {
 
 // The textures and sprite sheets that a machine file lists, held until `Unload` or destruction.
+// The sheets go too, since every machine uses the same names for its frames.
 class SkinTextures {
 public:
     SkinTextures() = default;
@@ -17,7 +21,7 @@ public:
     void Unload();
 
 private:
-    std::vector<std::string> names_;
+    std::map<std::string, tolvane::TextureUse> uses_;
 };
 
 }  // namespace veltrano

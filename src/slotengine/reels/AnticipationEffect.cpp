@@ -1,0 +1,69 @@
+#include "slotengine/reels/AnticipationEffect.h"
+
+#include <cmath>
+
+#include "framework/screen/EngineUtils.h"
+#include "slotengine/evaluation/SlotEngineConstants.h"
+#include "slotengine/presentation/LinePen.h"
+
+namespace veltrano {
+namespace {
+
+constexpr float kEdgeSpeed = 0.1f;
+constexpr float kGapBetweenReels = 10;
+
+engine::Ref<tolvane::TVEBasicObject> MakeEdge(const std::string& animation) {
+    auto edge = engine::MakeRef<tolvane::TVEBasicObject>();
+    edge->PlayAnimationWithName(animation, kEdgeSpeed);
+    return edge;
+}
+
+// The frame keeps the same distance from the symbols' centres on every side.
+engine::Rect FrameRound(const ReelGeometry& geometry, int reel) {
+    const float margin = std::trunc(geometry.columnPitch - kGapBetweenReels) / 2;
+    const engine::Point bottom = geometry.CellCentre(reel, SlotEngineConstants::numRows - 1);
+    return {bottom.x - margin, bottom.y - margin, 2 * margin,
+            geometry.origin.y - bottom.y + 2 * margin};
+}
+
+void DrawAt(tolvane::TVEBasicObject& edge, float x, float y) {
+    edge.SetCenter(x, y);
+    edge.Draw();
+}
+
+void DrawFlickeringBox(engine::Rect frame) {
+    const auto* metrics = tolvane::EngineUtils::GetInstance();
+    const engine::Color color = RandomPaleColor();
+    const float width = SlotEngineConstants::lineWidth * metrics->PixelsPerPoint();
+    const float right = frame.x + frame.width;
+    const float top = frame.y + frame.height;
+    const engine::Point corners[] = {
+        {frame.x, frame.y}, {right, frame.y}, {right, top}, {frame.x, top}};
+    for (size_t corner = 0; corner < std::size(corners); ++corner) {
+        DrawDesignLine(corners[corner], corners[(corner + 1) % std::size(corners)], color, width);
+    }
+}
+
+}  // namespace
+
+void AnticipationEffect::SetSide(const std::string& animation) { side_ = MakeEdge(animation); }
+
+void AnticipationEffect::SetTopBottom(const std::string& animation) {
+    topBottom_ = MakeEdge(animation);
+}
+
+void AnticipationEffect::Draw(const ReelGeometry& geometry, int reel) {
+    const engine::Rect frame = FrameRound(geometry, reel);
+    const engine::Point centre = frame.Centre();
+    if (side_) {
+        DrawAt(*side_, frame.x, centre.y);
+        DrawAt(*side_, frame.x + frame.width, centre.y);
+    }
+    if (topBottom_) {
+        DrawAt(*topBottom_, centre.x, frame.y);
+        DrawAt(*topBottom_, centre.x, frame.y + frame.height);
+    }
+    if (!side_ && !topBottom_) DrawFlickeringBox(frame);
+}
+
+}  // namespace veltrano

@@ -44,10 +44,12 @@ public:
 private:
     struct Routes;
 
+    void Route(const Interceptor& interceptor);
     void Bind(int port);
 
     std::unique_ptr<Routes> routes_;
     std::unique_ptr<httplib::Server> http_;
+    int socket_ = -1;
     int port_ = 0;
     std::thread listener_;
 };

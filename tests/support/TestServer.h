@@ -74,7 +74,7 @@ public:
     std::vector<ServerRequest> Requests(const std::string& match = "") const;
     // Whether that many matching requests have arrived, or do within a few seconds.
     bool WaitForRequests(const std::string& match, size_t count = 1) const;
-    // Also stops the recording, for runs of very many requests.
+    // For runs of very many requests.
     void StopRecording();
 
     // The record as the server sends it: {"coins": {"N": "500"}, "pushids_": ["a"], …}.

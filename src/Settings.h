@@ -21,6 +21,12 @@ inline constexpr char kStorePageUrl[] = "https://store.example.com/virod-of-brim
 
 // Social network
 inline constexpr char kSocialPageId[] = "";
+inline constexpr char kSocialPageUrl[] = "https://social.example.com/virod-of-brimhaul";
+
+// Analytics
+inline constexpr char kPlaynomicsKeyIPhone[] = "";
+inline constexpr char kPlaynomicsKeyAndroid[] = "";
+inline constexpr char kInHouseAnalyticsKey[] = "";
 
 // Player profile
 inline constexpr char kGuestEmail[] = "guest@example.com";

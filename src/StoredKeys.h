@@ -14,6 +14,7 @@ inline constexpr char kAddCrossPromoCoins[] = "AddCrossPromoCoins";
 inline constexpr char kSponsorpayCoins[] = "SponsorpayCoins";
 
 // Game configuration and content
+inline constexpr char kAnalyticsKey[] = "gaKey";
 
 // Player profile
 inline constexpr char kUniqueGameID[] = "uniqueGameID";

@@ -122,7 +122,8 @@ Json::Value GetFriendsData(PlayerStore& players, const Params& params) {
 Json::Value UpdateSegmentation(PlayerStore& players, const Params& params) {
     const std::string weight = params.Text(1);
     Params::Require(std::ranges::count(kSegmentationWeights, weight) > 0, "no weight " + weight);
-    players.Update(params.User(), [&](Player& player) { AddTo(player, weight, params.Integer(2)); });
+    players.Update(params.User(),
+                   [&](Player& player) { AddTo(player, weight, params.Integer(2)); });
     return Success();
 }
 

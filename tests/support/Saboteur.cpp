@@ -48,7 +48,7 @@ void ForgetRange(const Request& request) { const_cast<Request&>(request).ranges.
 
 void Refuse(const Request& request, Response& response, const Answer&) {
     ForgetRange(request);
-    response.body = "?";
+    response.body.push_back(0);  // Half of which is nothing.
     DropHalfWay(response);
 }
 

@@ -21,7 +21,8 @@ namespace test {
 class Saboteur {
 public:
     using Answer = std::function<void()>;
-    using Mischief = std::function<void(const httplib::Request&, httplib::Response&, const Answer&)>;
+    using Mischief =
+        std::function<void(const httplib::Request&, httplib::Response&, const Answer&)>;
 
     static Mischief MischiefOf(Fault fault);
     static Mischief Replying(int status, std::string text);

@@ -74,7 +74,8 @@ std::vector<std::string> TestServer::UnlockedMachines(const std::string& user) c
 }
 
 void TestServer::PlantRecord(const std::string& record, const std::string& user) {
-    store_->Update(user, [&](Player& player) { player.record = desktop::ParseJson(record).value(); });
+    store_->Update(user,
+                   [&](Player& player) { player.record = desktop::ParseJson(record).value(); });
 }
 
 void TestServer::PlantPlayer(int64_t coins, int xp, const std::string& user) {

@@ -7,7 +7,9 @@
 namespace slots {
 
 void DailyCountdown::Restart(int64_t duration) {
-    duration_ = duration;
+    // No clock overflows within this range, whatever a reply says.
+    duration_ = std::clamp<int64_t>(duration, 0, INT32_MAX);
+    remaining_ = duration_;
     lastSync_ = engine::Clock::Seconds();
     syncInProgress_ = false;
 }

@@ -8,8 +8,9 @@ namespace slots {
 class DailyCountdown {
 public:
     void BeginSync() { syncInProgress_ = true; }
-    // Counts from now. `remaining` follows with the next `Update`.
+    // Counts from now, and ends the sync.
     void Restart(int64_t duration);
+    // Brings `remaining` up to date and returns it.
     int64_t Update();
 
     int64_t remaining() const { return remaining_; }

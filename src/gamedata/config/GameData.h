@@ -47,7 +47,7 @@ public:
     // Abandons the requests that the loading screen waits for.
     void PurgeGameDataDataConnections();
 
-    // Replies, each the whole text. One that cannot be read changes nothing.
+    // Replies, each the whole text. One that cannot be read is logged and changes nothing.
     void GetGameConfigResponse(const std::string& reply);
     void GetGameDataResponse(const std::string& reply);
     void GetMachineConfigResponse(const std::string& reply);
@@ -202,17 +202,25 @@ public:
     std::string GetInHouseAnalyticsURL() const;
 
 private:
+    // The operations are defined by family, in the GameData….cpp files beside this one.
     struct Calls;
 
-    Table Content(const char* name) const { return content_.Body().List(name); }
-    Row Settings() const { return config_.Body().Child("config"); }
+    Row GameConfig() const { return config_.Result().Child("gameConfig"); }
+    Row Config() const { return GameConfig().Child("config"); }
+    Table Content(const char* name) const { return content_.Result().Child("content").List(name); }
+    std::optional<Row> LevelAt(int xp) const;
+    Row TopLevel() const;
+    std::optional<Row> SplitMinigameRow(int level) const;
+    std::optional<Row> MinigameRow(int minigame, int chapter, int level) const;
+    std::optional<Row> UnlockRule(const std::string& machineID) const;
+    float Weightage(const std::string& action, const char* factor) const;
     const std::vector<BetAmount>& BetAmounts();
     bool ShowsLikeAfter(const std::string& source);
     void ForgetCachedAnswers();
 
     std::unique_ptr<Calls> calls_;
-    ServerDocument config_{"gameConfig"};
-    ServerDocument content_{"content"};
+    ServerDocument config_;
+    ServerDocument content_;
     MachineCatalogue catalogue_;
     DailyCountdown dailyCountdown_;
     PayTable payTable_;

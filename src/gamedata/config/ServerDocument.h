@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,23 +12,23 @@ class Root;
 
 namespace slots {
 
-// The last good reply to one request, parsed once and kept for the queries.
+// One reply of the game server, parsed once. Copies share the parsed tree.
 class ServerDocument {
 public:
-    // `bodyName` is the member of the reply's "result" that holds the document.
-    explicit ServerDocument(const char* bodyName) : bodyName_(bodyName) {}
+    // A document that has not arrived.
+    ServerDocument() = default;
+    // Throws `TVEJson::JsonError` for a text that is not JSON.
+    explicit ServerDocument(const std::string& reply);
 
-    // Both throw `TVEJson::JsonError`: for a reply without the body, which then replaces nothing,
-    // and before any reply has been read.
-    void Read(const std::string& reply);
-    Row Body() const;
+    bool HasArrived() const { return root_ != nullptr; }
+    // The reply's "result" object; throws when there is none.
+    Row Result() const;
 
 private:
-    const char* bodyName_;
     std::shared_ptr<const TVEJson::Root> root_;
 };
 
-// The "result" object of a parsed reply.
-Row ResultOf(const TVEJson::Root& reply);
+// Runs `read` and says whether it got through. A JSON error ends it, and is logged with `what`.
+bool TryReading(const char* what, const std::function<void()>& read);
 
 }  // namespace slots

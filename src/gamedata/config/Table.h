@@ -26,8 +26,9 @@ public:
     int Int(const std::string& member) const;
     int64_t Coins(const std::string& member) const;
     float Float(const std::string& member) const;
-    // For the few members that are JSON numbers.
-    double Number(const std::string& member) const;
+    double Double(const std::string& member) const;
+    // For the few members that are JSON numbers; without the fraction.
+    int64_t Number(const std::string& member) const;
     Row Child(const std::string& member) const;
     Table List(const std::string& member) const;
 

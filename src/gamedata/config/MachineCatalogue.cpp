@@ -1,0 +1,130 @@
+#include "gamedata/config/MachineCatalogue.h"
+
+#include <algorithm>
+
+#include "Notifications.h"
+#include "Settings.h"
+#include "bridge/MiscAdapter.h"
+#include "engine/system/Log.h"
+#include "framework/services/TVEString.h"
+#include "gamedata/channel/DataConnection.h"
+
+namespace slots {
+namespace {
+
+using tolvane::TVEString;
+
+struct ArchiveKeys {
+    const char* name;
+    const char* url;
+    const char* checksum;
+    const char* version;
+    const char* bundledVersion;
+};
+
+constexpr std::array<ArchiveKeys, 4> kArchiveKeys{{
+    {"machineSkinName", "machineSkinURL", "machineSkinChecksum", "machineSkinVersion",
+     "bundledMachineVersion"},
+    {"symbolSkinName", "symbolSkinURL", "symbolSkinChecksum", "symbolSkinVersion",
+     "bundledSymbolVersion"},
+    {"soundSkinName", "soundSkinURL", "soundSkinChecksum", "soundSkinVersion",
+     "bundledSoundVersion"},
+    {"symbolDefinitionName", "symbolDefinitionURL", "symbolDefinitionChecksum",
+     "symbolDefinitionVersion", "bundledSymbolDefinitionVersion"},
+}};
+
+std::string AssetUrl(const std::string& path) {
+    return DataConnection::GetServerURL() + settings::kServerAssetsPath + "/" + path;
+}
+
+MachineArchive ReadArchive(const Row& entry, const ArchiveKeys& keys) {
+    return {.name = entry.Text(keys.name),
+            .url = AssetUrl(entry.Text(keys.url)),
+            .checksum = entry.Text(keys.checksum),
+            .version = entry.Float(keys.version),
+            .bundledVersion = entry.Float(keys.bundledVersion)};
+}
+
+// What an icon's URL and its downloaded file have in common.
+std::string IconName(const std::string& path) {
+    return TVEString::getStringByDeletingPathExtension(TVEString::getLastPathComponent(path));
+}
+
+template <typename List>
+bool HasIndex(const List& list, int index) {
+    return index >= 0 && index < std::ssize(list);
+}
+
+}  // namespace
+
+MachineAttributes MachineCatalogue::GetMachineAttributes(const Row& entry) {
+    MachineAttributes machine;
+    machine.machineName = entry.Text("machineName");
+    machine.version = entry.Double("androidVersion");
+    machine.amountRequired = entry.Coins("amountRequired");
+    machine.levelRequired = entry.Int("levelRequired");
+    machine.inAppPackName = entry.Text("inAppPackName");
+    machine.iconName = entry.Text("iconNameAndroid");
+    machine.iconURL = AssetUrl(entry.Text("iconURL"));
+    machine.iconVersion = entry.Float("iconVersion");
+    std::ranges::transform(kArchiveKeys, machine.archives.begin(),
+                           [&](const ArchiveKeys& keys) { return ReadArchive(entry, keys); });
+    return machine;
+}
+
+void MachineCatalogue::Replace(const Table& entries) {
+    std::vector<MachineAttributes> machines;
+    for (const Row& entry : entries) {
+        machines.push_back(GetMachineAttributes(entry));
+        engine::Log("iconlog : %s", entry.Text("iconURL").c_str());
+        engine::Log("ICON PATH %s", machines.back().iconURL.c_str());
+    }
+    machines_ = std::move(machines);
+    // WIRE: MachineIcon: keep a Ref<MachineIcon> per machine, the old one where attributes are ==
+    DownloadIcons(entries);
+}
+
+std::string MachineCatalogue::Name(int index) const {
+    return HasIndex(machines_, index) ? machines_[index].machineName : std::string();
+}
+
+std::vector<std::string> MachineCatalogue::Names() const {
+    std::vector<std::string> names;
+    for (const MachineAttributes& machine : machines_) names.push_back(machine.machineName);
+    return names;
+}
+
+// By name, since one download that fails would shift the paths behind it.
+std::string MachineCatalogue::IconPath(int index) const {
+    if (!HasIndex(machines_, index)) return {};
+    const auto path = std::ranges::find(paths_, IconName(machines_[index].iconURL), IconName);
+    return path != paths_.end() ? *path : std::string();
+}
+
+void MachineCatalogue::LoadIconImage(int pathIndex) {
+    if (!HasIndex(paths_, pathIndex)) return;
+    const std::string& path = paths_[pathIndex];
+    const auto machine = std::ranges::find_if(machines_, [&](const MachineAttributes& each) {
+        return IconName(each.iconURL) == IconName(path);
+    });
+    if (machine == machines_.end()) return;
+    // WIRE: MachineIcon: that machine's icon->SetImage(tolvane::Misc().GetImageFromPath(path))
+}
+
+void MachineCatalogue::DownloadIcons(const Table& entries) {
+    std::vector<std::string> urls;
+    for (const MachineAttributes& machine : machines_) urls.push_back(machine.iconURL);
+    paths_.clear();
+    observations_.Add(notification::kGotSlotIconImage, [this](engine::Object* path) {
+        AddIconImagePathToArray(engine::TextOf(path));
+    });
+    tolvane::Misc().DownloadSlotImages(urls, entries.Column("iconVersion"));
+}
+
+void MachineCatalogue::AddIconImagePathToArray(const std::string& path) {
+    // The downloads for an earlier catalogue may still be reporting the same files.
+    if (std::ranges::count(paths_, path) == 0) paths_.push_back(path);
+    if (paths_.size() >= machines_.size()) observations_.Remove(notification::kGotSlotIconImage);
+}
+
+}  // namespace slots

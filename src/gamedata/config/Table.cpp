@@ -1,0 +1,78 @@
+#include "gamedata/config/Table.h"
+
+#include <algorithm>
+#include <cfloat>
+
+#include "framework/services/json/TVEJson.h"
+
+namespace slots {
+
+bool Row::Has(const std::string& member) const { return object_->Find(member) != nullptr; }
+
+const std::string& Row::Text(const std::string& member) const {
+    return object_->getString(member).text();
+}
+
+int Row::Int(const std::string& member) const { return engine::ToInt(Text(member)); }
+int64_t Row::Coins(const std::string& member) const { return engine::ToInt64(Text(member)); }
+double Row::Double(const std::string& member) const { return engine::ToDouble(Text(member)); }
+
+float Row::Float(const std::string& member) const {
+    return static_cast<float>(std::clamp<double>(Double(member), -FLT_MAX, FLT_MAX));
+}
+
+int64_t Row::Number(const std::string& member) const {
+    return object_->getNumber(member).AsInt64();
+}
+
+Row Row::Child(const std::string& member) const { return Row(object_->getObject(member)); }
+
+Table Row::List(const std::string& member) const {
+    const TVEJson::Array& array = object_->getArray(member);
+    std::vector<Row> rows;
+    rows.reserve(array.count());
+    for (const TVEJson::Value& element : array) rows.emplace_back(element.toObject());
+    return Table(std::move(rows));
+}
+
+const Row& Table::operator[](int index) const {
+    index = std::max(index, 0);
+    if (index >= size()) throw TVEJson::JsonNull("index out of range");
+    return rows_[index];
+}
+
+std::optional<int> Table::IndexOf(const Test& matches, int from) const {
+    for (int index = from; index < size(); ++index) {
+        if (matches(rows_[index])) return index;
+    }
+    return std::nullopt;
+}
+
+std::optional<Row> Table::Find(const Test& matches, int from) const {
+    const auto index = IndexOf(matches, from);
+    return index ? std::optional(rows_[*index]) : std::nullopt;
+}
+
+std::optional<Row> Table::FindLast(const Test& matches) const {
+    std::optional<Row> last;
+    for (const Row& row : rows_) {
+        if (matches(row)) last = row;
+    }
+    return last;
+}
+
+std::vector<std::string> Table::Column(const std::string& member) const {
+    std::vector<std::string> texts;
+    for (const Row& row : rows_) texts.push_back(row.Text(member));
+    return texts;
+}
+
+Table::Test Where(const char* member, std::string text) {
+    return [member, text = std::move(text)](const Row& row) { return row.Text(member) == text; };
+}
+
+Table::Test Where(const char* member, int value) {
+    return [member, value](const Row& row) { return row.Int(member) == value; };
+}
+
+}  // namespace slots

@@ -22,6 +22,7 @@ class GameUtil : public engine::Object {
 public:
     using CrossPromoGames = std::vector<engine::Ref<CrossPromoGame>>;
     static constexpr int kInAppPackCount = 27;
+    static constexpr int64_t kHourlyBonusSeconds = 3600;
 
     // Each flag is raised by one side and consumed by the other; a reset leaves them all alone.
     inline static bool shaderResetRequested = false;
@@ -118,7 +119,7 @@ public:
     const CrossPromoGames& GetCrossPromoGames() const { return crossPromoGames_; }
     void SetCrossPromoGames(CrossPromoGames games);
 
-    // Reads the coin packs' values anew from the game content.
+    // Reads the coin packs' values anew from the game content; throws as that query does.
     const std::array<int, kInAppPackCount>& GetInAppPackValues();
 
 private:

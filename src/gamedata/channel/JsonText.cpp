@@ -3,12 +3,16 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/system/Log.h"
 
 namespace slots {
 namespace {
+
+// Up to here a double holds every whole number.
+constexpr double kLargestWhole = 0x1p53;
 
 Json::Value Envelope(const std::string& method, RequestParams params) {
     Json::Value request;
@@ -53,6 +57,22 @@ std::optional<Json::Value> ParseJson(const std::string& text) {
 
 const Json::Value& Member(const Json::Value& object, const std::string& key) {
     return object.isObject() ? object[key] : Json::Value::nullSingleton();
+}
+
+std::optional<Json::Value> ResultOf(const std::string& reply) {
+    if (const auto parsed = ParseJson(reply)) return Member(*parsed, "result");
+
+    engine::LogFailure("A reply of the server is not JSON: %.200s", reply.c_str());
+    return std::nullopt;
+}
+
+std::optional<std::string> StringOf(const Json::Value& value) {
+    return value.isString() ? std::optional(value.asString()) : std::nullopt;
+}
+
+std::optional<int64_t> WholeNumberOf(const Json::Value& value) {
+    if (!value.isNumeric()) return std::nullopt;
+    return static_cast<int64_t>(std::clamp(value.asDouble(), -kLargestWhole, kLargestWhole));
 }
 
 bool IsAcknowledgement(const std::string& reply) {

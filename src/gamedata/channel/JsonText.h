@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -21,6 +22,11 @@ std::string ProfileRequestText(const std::string& method, RequestParams params);
 std::optional<Json::Value> ParseJson(const std::string& text);
 // Null when there is no such member, and when the value is not an object.
 const Json::Value& Member(const Json::Value& object, const std::string& key);
+// The "result" of a reply; null when it has none, nothing when the reply is not JSON.
+std::optional<Json::Value> ResultOf(const std::string& reply);
+// Nothing for a value of another kind. A number loses its fraction.
+std::optional<std::string> StringOf(const Json::Value& value);
+std::optional<int64_t> WholeNumberOf(const Json::Value& value);
 // Whether a reply says that the call was carried out: a JSON object that holds no "error".
 bool IsAcknowledgement(const std::string& reply);
 

@@ -24,6 +24,8 @@ public:
     void ClearText();
 
 private:
+    void SetFlags(const std::string& text);
+
     std::map<std::string, bool> achieved_;
     std::string achievementsText_;
 };

@@ -30,6 +30,8 @@ public:
     int bonusRounds = 0;
 
 private:
+    void LookUpLevel();
+
     mutable engine::Mutex coinsMutex_;
     int64_t totalCoins_ = 0;
     mutable engine::Mutex xpMutex_;

@@ -22,6 +22,7 @@ class FriendList;
 class FriendsData;
 class HourlyBonusClock;
 class ProgressReporter;
+class UserBlob;
 
 // The player's profile. Every change that the server must know goes out as a call; the calls that
 // a screen waits for are answered by the notification named with them. For the main thread.
@@ -171,7 +172,8 @@ public:
     void LoadSingleImage(int /*index*/) {}
 
 private:
-    void GetUserDataResponse(const Json::Value& reply);
+    void GetUserDataResponse(const Json::Value& result);
+    void ReadRecord(const UserBlob& record, int64_t serverTime);
     void GotFBAppUserID(const std::string& id);
 
     PlayerProfile profile_;

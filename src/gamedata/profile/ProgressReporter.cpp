@@ -1,0 +1,173 @@
+#include "gamedata/profile/ProgressReporter.h"
+
+#include <algorithm>
+
+#include "gamedata/GameUtil.h"
+#include "gamedata/profile/BlobAttribute.h"
+#include "gamedata/profile/IdSetText.h"
+#include "gamedata/profile/OfflineStore.h"
+#include "gamedata/profile/Platform.h"
+#include "gamedata/profile/RecordFields.h"
+
+namespace slots {
+
+using namespace BlobAttribute;
+
+namespace {
+
+// Reading ends at the first total that the update lacks.
+Totals ReadTotals(const Json::Value& update, Totals totals) {
+    for (const auto& total : record_field::kTotals) {
+        const std::optional<std::string> text = ReadFromUpdate(update, total.key, kNumber);
+        if (!text) break;
+        total.read(totals, *text);
+    }
+    return totals;
+}
+
+// The base, and on top of it what the player did between `before` and `after`.
+Totals Replayed(const Totals& base, const Totals& before, const Totals& after) {
+    const auto replayed = [&](auto Totals::*total) {
+        return AddAmounts(base.*total, AddAmounts(after.*total, -int64_t{before.*total}));
+    };
+    return {.xp = static_cast<int>(replayed(&Totals::xp)),
+            .totalCoins = replayed(&Totals::totalCoins),
+            .maxWin = std::max(base.maxWin, after.maxWin),
+            .totalFreeSpins = static_cast<int>(replayed(&Totals::totalFreeSpins)),
+            .totalSpins = static_cast<int>(replayed(&Totals::totalSpins)),
+            .bonusRounds = static_cast<int>(replayed(&Totals::bonusRounds))};
+}
+
+}  // namespace
+
+void ProgressReporter::OnReset() {
+    ++resets_;
+    awaitingRecord_ = true;
+}
+
+void ProgressReporter::OnRecordRead() {
+    awaitingRecord_ = false;
+    if (OfflineStore(profile_.userID).IsAheadOf(profile_.progress.GetTotals())) UploadSaved();
+}
+
+ProgressReporter::Moment ProgressReporter::Now() const {
+    return {profile_.userID, resets_, !awaitingRecord_, profile_.progress.GetTotals()};
+}
+
+bool ProgressReporter::IsSameLogin(const Moment& moment) const {
+    return moment.resets == resets_ && moment.userID == profile_.userID;
+}
+
+void ProgressReporter::ReportTotals() {
+    if (awaitingRecord_) return;
+
+    const OfflineStore store(profile_.userID);
+    const Totals totals = profile_.progress.GetTotals();
+    Json::Value update = TotalsUpdate(totals);
+    if (const char* key = CurrentPlatform().recordKey)
+        update[key] = CreateJsonToSetData("1", kNumber);
+
+    calls_.Send(profile_call::kReportTotals, {profile_.userID, update},
+                {.onReply = [store](const std::string&) { store.MarkTotalsSent(); },
+                 .save = [store, totals] { store.SaveTotals(totals); }});
+}
+
+void ProgressReporter::ReportGrant(int64_t coins) {
+    const Moment grant = Now();
+    calls_.Send(profile_call::kGrantCoins, {profile_.userID, coins},
+                {.onReply = SavedTotalsRefresher(grant),
+                 .save = [this, grant] { SaveLatestTotals(grant); }});
+}
+
+void ProgressReporter::ReportUnlock(const std::string& machine, int64_t cost) {
+    calls_.Send(profile_call::kUnlockMachine, {profile_.userID, machine, cost},
+                {.onReply = SavedTotalsRefresher(Now())});
+}
+
+// Once the profile has been reset, the latest that is known of that login is the moment itself.
+void ProgressReporter::SaveLatestTotals(const Moment& moment) const {
+    if (!moment.hasRecord) return;
+    OfflineStore(moment.userID).SaveTotals(IsSameLogin(moment) ? Now().totals : moment.totals);
+}
+
+// Totals that wait on the device would undo, at their upload, a change that has got through.
+ServerCall::ReplyHandler ProgressReporter::SavedTotalsRefresher(const Moment& moment) const {
+    return [this, moment](const std::string&) {
+        if (OfflineStore(moment.userID).HasUnsentTotals()) SaveLatestTotals(moment);
+    };
+}
+
+void ProgressReporter::GrantAchievement(const std::string& id) {
+    if (awaitingRecord_ || id.empty() || profile_.achievements.IsAchieved(id)) return;
+
+    profile_.achievements.Add(id);
+    profile_.obtainedAchievement = id;
+    ReportAchievements();
+}
+
+void ProgressReporter::ReportAchievements() {
+    const Moment grant = Now();
+    const std::string text = profile_.achievements.Text();
+    const auto announce = [this, grant](const std::string&) {
+        if (IsSameLogin(grant)) profile_.achievementObtained = true;
+    };
+    calls_.Send(profile_call::kSetAchievements,
+                {profile_.userID, TextUpdate(record_field::kAchievements, text)},
+                {.onReply = announce,
+                 .save = [grant, text] { OfflineStore(grant.userID).SaveAchievements(text); }});
+}
+
+void ProgressReporter::UploadSaved() {
+    if (awaitingRecord_) return;
+
+    const Moment upload = Now();
+    const OfflineStore store(upload.userID);
+    const std::string& held = profile_.achievements.Text();
+    Json::Value update = TotalsUpdate(store.SavedTotals(upload.totals));
+    update[record_field::kAchievements] =
+        CreateJsonToSetData(id_set::Union(store.SavedAchievements(held), held), kText);
+
+    const auto onEcho = [this, upload, store](const std::string& reply) {
+        store.MarkTotalsSent();
+        Adopt(upload, ResultOf(reply).value_or(Json::nullValue));
+    };
+    const auto onFailure = [this, upload, update](CallFailure failure) {
+        OnUploadFailed(upload, update, failure);
+    };
+    calls_.Send(profile_call::kUploadSaved, {upload.userID, update}, {onEcho, onFailure});
+}
+
+void ProgressReporter::OnUploadFailed(const Moment& upload, const Json::Value& update,
+                                      CallFailure failure) {
+    if (failure == CallFailure::Resent) return;
+
+    // Playing on from the record's older totals would throw the saved ones away.
+    Adopt(upload, update);
+    if (failure == CallFailure::NotResent) {
+        // WIRE: ConnectionLostPopUp: tolvane::RaisePopUp(engine::MakeRef<ConnectionLostPopUp>())
+    }
+}
+
+void ProgressReporter::Adopt(const Moment& upload, const Json::Value& update) {
+    const auto achievements = ReadFromUpdate(update, record_field::kAchievements, kText);
+    if (!IsSameLogin(upload) || !achievements || !id_set::IsValid(*achievements)) return;
+
+    AdoptAchievements(*achievements);
+    AdoptTotals(ReadTotals(update, upload.totals), upload.totals);
+}
+
+// The game does not wait for the upload. What the player has gained meanwhile stays, and is
+// reported anew in place of the reports that were written without the uploaded values.
+void ProgressReporter::AdoptAchievements(const std::string& uploaded) {
+    profile_.achievements.Read(id_set::Union(uploaded, profile_.achievements.Text()));
+    if (profile_.achievements.Text() != uploaded) ReportAchievements();
+}
+
+void ProgressReporter::AdoptTotals(const Totals& uploaded, const Totals& before) {
+    const Totals after = profile_.progress.GetTotals();
+    profile_.progress.SetTotals(Replayed(uploaded, before, after));
+    GameUtil::coinsChanged = true;
+    if (after != before || calls_.IsWaiting(profile_call::kReportTotals)) ReportTotals();
+}
+
+}  // namespace slots

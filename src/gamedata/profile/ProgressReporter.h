@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "gamedata/profile/CallQueue.h"
+#include "gamedata/profile/PlayerProfile.h"
+
+namespace slots {
+
+// Sees to it that coins, totals and achievements reach the server. What does not get through is
+// saved on the device, under the user id that it was sent for, and uploaded at the next login.
+class ProgressReporter {
+public:
+    ProgressReporter(PlayerProfile& profile, CallQueue& calls) : profile_(profile), calls_(calls) {}
+
+    // Between these two the profile holds nobody's progress, and none of it is sent or saved.
+    void OnReset();
+    void OnRecordRead();
+
+    void ReportTotals();
+    // Both after the profile's balance has been changed.
+    void ReportGrant(int64_t coins);
+    void ReportUnlock(const std::string& machine, int64_t cost);
+    void GrantAchievement(const std::string& id);
+    void UploadSaved();
+
+private:
+    // The profile at the moment of a call, which may end under another login.
+    struct Moment {
+        std::string userID;
+        int resets;
+        bool hasRecord;
+        Totals totals;
+    };
+
+    Moment Now() const;
+    bool IsSameLogin(const Moment& moment) const;
+    void SaveLatestTotals(const Moment& moment) const;
+    ServerCall::ReplyHandler SavedTotalsRefresher(const Moment& moment) const;
+    void ReportAchievements();
+    void OnUploadFailed(const Moment& upload, const Json::Value& update, CallFailure failure);
+    void Adopt(const Moment& upload, const Json::Value& update);
+    void AdoptAchievements(const std::string& uploaded);
+    void AdoptTotals(const Totals& uploaded, const Totals& before);
+
+    PlayerProfile& profile_;
+    CallQueue& calls_;
+    int resets_ = 0;
+    bool awaitingRecord_ = false;
+};
+
+}  // namespace slots

@@ -21,12 +21,6 @@ public:
     virtual int HandleEndAt(int x, int y) = 0;
     virtual int GetPopUpID() = 0;
     virtual void HandleShaderReset() {}
-
-private:
-    friend class PopUpManager;
-
-    bool toBeLoaded_ = false;
-    bool active_ = false;
 };
 
 }  // namespace tolvane

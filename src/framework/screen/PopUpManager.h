@@ -27,6 +27,8 @@ public:
     int count() const { return static_cast<int>(queue_.size()); }
     // The ID of the front popup.
     int getCurrentPopUp() const { return queue_.empty() ? kNoPopUp : queue_.front()->GetPopUpID(); }
+    // False until the front popup has been loaded.
+    bool IsShowing() const { return frontLoaded_; }
     const std::vector<engine::Ref<IPopUp>>& Queue() const { return queue_; }
 
     void setDelegator(PopUpDelegator* delegator) { delegator_ = delegator; }
@@ -44,11 +46,10 @@ public:
 private:
     // The front popup once it is loaded. The reference keeps it alive if it removes itself.
     engine::Ref<IPopUp> ActivePopUp() const;
-    void LoadFrontPopUp();
-    void Remove(engine::Ref<IPopUp> popUp);
 
     std::vector<engine::Ref<IPopUp>> queue_;
     PopUpDelegator* delegator_ = nullptr;
+    bool frontLoaded_ = false;
     bool loadedSinceShaderReset_ = false;
 };
 

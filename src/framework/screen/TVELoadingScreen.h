@@ -22,6 +22,8 @@ public:
     void AddTexturesForNextScreen(const TextureNames& names);
     void RemoveTextureArray() { textureNames_.clear(); }
 
+    static engine::Point PointMake(float x, float y) { return {x, y}; }
+
     // Both in frames.
     static constexpr int GetTransitionTime() { return 25; }
     static constexpr int GetWaitTime() { return 0; }
@@ -37,7 +39,6 @@ private:
     void ScreenAnimatingIn();
     void ScreenAnimatingOut();
     void ScreenFade() const;
-    static engine::Point PointMake(int x, int y);
 
     std::atomic<Phase> phase_ = Phase::Idle;  // The home key reads it on the shell's thread.
     int darkness_ = 0;                        // From 0 to the transition time.

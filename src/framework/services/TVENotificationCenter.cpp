@@ -70,6 +70,11 @@ void TVENotificationCenter::postNotification(const std::string& name, bool repla
     postNotification(name, nullptr, replace);
 }
 
+bool TVENotificationCenter::HasQueuedNotifications() {
+    const engine::Lock lock(queueMutex_);
+    return !queue_.empty();
+}
+
 void TVENotificationCenter::ProcessFiredNotifications() {
     std::vector<TVENotificationObject> fired;
     {

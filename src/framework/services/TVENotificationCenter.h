@@ -52,6 +52,7 @@ public:
                           bool replace = false);
     void postNotification(const std::string& name, bool replace = false);
 
+    bool HasQueuedNotifications();
     void ProcessFiredNotifications();
 
 private:

@@ -9,6 +9,8 @@ inline constexpr char kResetTextureCache[] = "ShouldResetTextureCacheInNextUpdat
 inline constexpr char kBackButton[] = "TVEScreenManager::HandleBackButtonNotification";
 inline constexpr char kEnterBackground[] = "EnterBackground";
 inline constexpr char kEnterForeground[] = "EnterForeground";
+inline constexpr char kProcessInMainThread[] = "ProcessInMainThread";
+inline constexpr char kAssetDownloadCompleted[] = "kAssetDownloadCompleted";
 
 // Shell
 inline constexpr char kGotSlotIconImage[] = "GotSlotIconImage";
@@ -102,6 +104,8 @@ inline constexpr char kSpinCompleted[] = "spin_completed";
 inline constexpr char kReelSpinStopped[] = "reel_spin_stopped";
 
 // Machine downloads
+inline constexpr char kArchiveArrived[] = "CompletedProcess";
+inline constexpr char kArchiveFailed[] = "DownloadFailed";
 
 // Screens and minigames
 

@@ -102,13 +102,13 @@ void Mixer::SetVolumes(float music, float effects) {
 }
 
 Mix_Chunk* Mixer::Decoded(const std::string& path) {
-    const auto [entry, isNew] = effects_.try_emplace(path);
-    if (isNew) {
+    auto& effect = effects_[path];
+    if (!effect) {
         const std::string file = FileUtils::ReadFile(path).value_or("");
-        entry->second.reset(Mix_LoadWAV_RW(StreamOver(file), /*freesrc=*/1));
-        if (!entry->second) LogUndecodable(path);
+        effect.reset(Mix_LoadWAV_RW(StreamOver(file), /*freesrc=*/1));
+        if (!effect) LogUndecodable(path);
     }
-    return entry->second.get();
+    return effect.get();
 }
 
 }  // namespace engine

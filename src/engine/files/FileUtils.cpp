@@ -100,6 +100,18 @@ std::optional<std::string> FileUtils::ReadFile(const std::string& path) {
     return IsPlainFile(path) ? ReadPlainFile(path) : ThePackage().Read(FullPath(path));
 }
 
+bool FileUtils::WriteFile(const std::string& path, std::string_view content) {
+    const std::string draft = path + ".draft";
+    std::ofstream file(draft, std::ios::binary);
+    file << content;
+    file.close();
+    if (file && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+
+    std::remove(draft.c_str());
+    LogFailure("Cannot write %s", path.c_str());
+    return false;
+}
+
 bool IsPlainFileName(std::string_view name) {
     const auto isBarred = [](unsigned char character) {
         return character == '/' || character == '\\' || std::iscntrl(character);

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Reads the game's files, from any thread. A path that begins with "/" is a plain file; any other
+// The game's files, for any thread. A path that begins with "/" is a plain file; any other
 // names a resource in the "assets/" folder of the application package, which is a zip archive.
 class FileUtils {
 public:
@@ -20,6 +20,10 @@ public:
     // Both take a full or a relative path. Names are case-sensitive.
     static bool Exists(const std::string& path);
     static std::optional<std::string> ReadFile(const std::string& path);
+
+    // Replaces a plain file in one step, so that it is never seen half written. A failure is
+    // logged.
+    static bool WriteFile(const std::string& path, std::string_view content);
 };
 
 // Whether a name that came from outside can only mean one file directly inside a folder: it is not

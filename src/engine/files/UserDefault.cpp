@@ -1,10 +1,7 @@
 #include "engine/files/UserDefault.h"
 
-#include <cstdio>
-#include <fstream>
-
+#include "engine/files/FileUtils.h"
 #include "engine/files/PropertyList.h"
-#include "engine/system/Log.h"
 
 namespace engine {
 namespace {
@@ -29,17 +26,12 @@ std::string Element(const std::string& name, const std::string& text) {
     return xml + "</" + name + ">";
 }
 
-// Written beside its place and then moved there, so the file is never seen half written.
-bool WritePropertyList(const Dictionary& texts, const std::string& path) {
-    const std::string draft = path + ".new";
-    std::ofstream file(draft);
-    file << "<plist><dict>\n";
+std::string PropertyListOf(const Dictionary& texts) {
+    std::string xml = "<plist><dict>\n";
     for (const auto& [key, text] : texts) {
-        file << Element("key", key) << Element("string", TextOf(text.get())) << '\n';
+        xml += Element("key", key) + Element("string", TextOf(text.get())) + "\n";
     }
-    file << "</dict></plist>\n";
-    file.close();
-    return file && std::rename(draft.c_str(), path.c_str()) == 0;
+    return xml + "</dict></plist>\n";
 }
 
 }  // namespace
@@ -59,8 +51,7 @@ void UserDefault::Set(const std::string& key, const std::string& text) {
 void UserDefault::Flush() {
     Store& store = TheStore();
     if (!store.changed || store.path.empty()) return;
-    store.changed = !WritePropertyList(*store.texts, store.path);
-    if (store.changed) LogFailure("Cannot write %s", store.path.c_str());
+    store.changed = !FileUtils::WriteFile(store.path, PropertyListOf(*store.texts));
 }
 
 }  // namespace engine

@@ -12,6 +12,11 @@ CURL* NewEasyHandle() {
     return initialised == CURLE_OK ? curl_easy_init() : nullptr;
 }
 
+size_t AppendPiece(char* data, size_t size, size_t count, void* reply) {
+    static_cast<std::string*>(reply)->append(data, size * count);
+    return size * count;
+}
+
 }  // namespace
 
 CurlHandle::CurlHandle()
@@ -32,6 +37,14 @@ CURLcode CurlHandle::AddHeader(const char* line) {
 
     if (!headers_) headers_.reset(list);
     return Set(CURLOPT_HTTPHEADER, list);
+}
+
+CURLcode CurlHandle::Fetch(const std::string& url, std::string& reply) {
+    Set(CURLOPT_FAILONERROR, 1L);
+    Set(CURLOPT_WRITEFUNCTION, AppendPiece);
+    Set(CURLOPT_WRITEDATA, &reply);
+    if (const CURLcode failure = SetUrl(url)) return failure;
+    return Perform();
 }
 
 CURLcode CurlHandle::Logged(CURLcode code) {

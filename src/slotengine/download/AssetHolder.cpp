@@ -1,0 +1,186 @@
+#include "slotengine/download/AssetHolder.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Notifications.h"
+#include "bridge/TVEFileSaverAdapter.h"
+#include "engine/files/FileUtils.h"
+#include "engine/system/Log.h"
+#include "framework/services/TVENotificationCenter.h"
+#include "framework/services/TVEString.h"
+#include "slotengine/download/MD5.h"
+
+namespace veltrano {
+namespace {
+
+using Files = tolvane::TVEFileSaverAdapter;
+
+constexpr int kRetries = 3;
+constexpr int kWhole = 100;
+
+// The version is compared as it would be recorded, or one with many decimals would never be
+// current.
+bool IsCurrent(const Asset& asset, const engine::String* installed) {
+    return installed && installed->AsFloat() >=
+                            tolvane::TVEString::createWithFloat(asset.fileVersion)->AsFloat();
+}
+
+// Not through the shell, which cannot be called from the download thread.
+void Discard(const std::string& path) { std::remove(path.c_str()); }
+
+}  // namespace
+
+AssetHolder::AssetHolder(std::string folderName, AssetList assets)
+    : folderName_(std::move(folderName)), assetsToDownload(std::move(assets)) {
+    if (!HasPlainNames()) {
+        engine::LogFailure("Refused the assets of %s: a name is not a plain file name",
+                           folderName_.c_str());
+        downloadFailed = true;
+        return;
+    }
+    folderPath_ = Files::GetFilePathInDocuments(folderName_);
+
+    observations_.Add(notification::kArchiveArrived, [this](engine::Object* data) {
+        if (data && data == archivePath_.get()) CompletedProcess(archivePath_->text());
+    });
+    observations_.Add(notification::kArchiveFailed, [this](engine::Object* data) {
+        if (data && data == archivePath_.get()) RestartProcess();
+    });
+}
+
+AssetHolder::~AssetHolder() { setRemoteDownloader(nullptr); }
+
+bool AssetHolder::HasPlainNames() const {
+    return engine::IsPlainFileName(folderName_) &&
+           std::ranges::all_of(assetsToDownload, engine::IsPlainFileName, &Asset::fileName);
+}
+
+void AssetHolder::CheckVersionProcess(const engine::Array* installedVersions) {
+    assetsSkipped.assign(assetsToDownload.size(), kNoFileToSkip);
+    if (!installedVersions || downloadFailed) return;
+
+    for (unsigned position = 0; position < assetsToDownload.size(); ++position) {
+        const Asset& asset = assetsToDownload[position];
+        if (IsCurrent(asset, installedVersions->At<engine::String>(position))) {
+            assetsSkipped[position] = Files::GetFilePathInDocuments(asset.fileName);
+        }
+    }
+}
+
+DownloadStatus AssetHolder::CheckForDownloadStatus() {
+    downloadCompleted = std::count(assetsSkipped.begin(), assetsSkipped.end(), kNoFileToSkip) == 0;
+    return downloadCompleted ? DownloadStatus::UpToDate : DownloadStatus::MustDownload;
+}
+
+void AssetHolder::StartProcess() {
+    if (downloadFailed) return;
+
+    while (CanSkip(assetsDownloaded.size())) {
+        assetsDownloaded.push_back(assetsSkipped[assetsDownloaded.size()]);
+    }
+    if (assetsDownloaded.size() < assetsToDownload.size()) {
+        Fetch(assetsToDownload[assetsDownloaded.size()]);
+    } else {
+        downloadCompleted = true;
+    }
+}
+
+bool AssetHolder::CanSkip(size_t position) const {
+    return position < assetsSkipped.size() && assetsSkipped[position] != kNoFileToSkip;
+}
+
+void AssetHolder::Fetch(const Asset& asset) {
+    // First, because it waits for the last downloader's report to be over.
+    setRemoteDownloader(engine::MakeRef<RemoteDownloader>(this));
+    AdvanceProgress();
+    checksum_ = asset.md5checksum;
+    archivePath_ = engine::MakeRef<engine::String>(Files::GetFilePathInDocuments(asset.fileName));
+    downloader_->StartDownload(asset.url, archivePath_->text());
+}
+
+void AssetHolder::setRemoteDownloader(engine::Ref<RemoteDownloader> downloader) {
+    if (downloader_) downloader_->setResponseDelegate(nullptr);
+    downloader_ = std::move(downloader);
+}
+
+void AssetHolder::DownloadCompleted(const std::string& path) {
+    failuresInARow_ = 0;
+    const std::string digest = MD5::digestFile(path);
+    engine::Log("hex_output %s", digest.c_str());
+    if (digest == checksum_) {
+        mismatchesInARow_ = 0;
+        Report(notification::kArchiveArrived);
+        return;
+    }
+    engine::LogFailure("%s does not match its checksum", path.c_str());
+    Discard(path);
+    RetryOrGiveUp(++mismatchesInARow_);
+}
+
+void AssetHolder::DownloadFailed(const std::string& path) {
+    engine::LogFailure("Could not fetch %s", path.c_str());
+    RetryOrGiveUp(++failuresInARow_);
+}
+
+void AssetHolder::RetryOrGiveUp(int setbacksInARow) {
+    percentDone_ -= share_;  // The next attempt adds it again.
+    if (setbacksInARow <= kRetries) {
+        Report(notification::kArchiveFailed);
+    } else {
+        downloadFailed = true;
+    }
+}
+
+void AssetHolder::Report(const char* notification) const {
+    tolvane::TVENotificationCenter::sharedNotificationCenter()->postNotification(notification,
+                                                                                 archivePath_);
+}
+
+void AssetHolder::CompletedProcess(const std::string& path) {
+    if (Unpack(path)) StartProcess();
+}
+
+void AssetHolder::ExtractProcess() {
+    if (downloadFailed) return;
+
+    for (Asset& asset : assetsToDownload) {
+        AdvanceProgress();
+        const std::string path = Files::GetFilePathInDocuments(asset.fileName);
+        if (!Files::FileExistAtPath(path)) {
+            asset.fileVersion = 0;
+        } else if (!Unpack(path)) {
+            return;
+        }
+    }
+    downloadCompleted = true;
+}
+
+bool AssetHolder::Unpack(const std::string& path) {
+    Files::RemoveFromBackupFlag(path);
+    if (!Files::ExtractFilesIn(path, folderPath_)) {
+        engine::LogFailure("Could not unpack %s", path.c_str());
+        Discard(path);
+        downloadFailed = true;
+        return false;
+    }
+    percentDone_ += share_ / archivesToFetch_;
+    assetsDownloaded.push_back(path);
+    return true;
+}
+
+// Counts the archive before the next one as done. The shares are dealt out at the first.
+void AssetHolder::AdvanceProgress() {
+    percentDone_ += share_;
+    if (archivesToFetch_ > 0) return;
+    archivesToFetch_ = static_cast<int>(assetsToDownload.size() - assetsDownloaded.size());
+    share_ = kWhole / (archivesToFetch_ + 1);
+}
+
+float AssetHolder::getProgerss() const {
+    const float ofArchive = downloader_ ? downloader_->getProgress() : 0;
+    // Between a failure and the next attempt the sum is a share short, and may be negative.
+    return std::max(0.0f, percentDone_ + share_ * ofArchive / kWhole);
+}
+
+}  // namespace veltrano

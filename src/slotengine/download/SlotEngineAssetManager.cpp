@@ -1,0 +1,105 @@
+#include "slotengine/download/SlotEngineAssetManager.h"
+
+#include "bridge/TVEFileSaverAdapter.h"
+#include "framework/services/StoredDictionary.h"
+#include "framework/services/TVEString.h"
+
+namespace veltrano {
+namespace {
+
+using Files = tolvane::TVEFileSaverAdapter;
+
+constexpr char kVersionFile[] = "SlotsAssetVersions.json";
+
+SlotEngineAssetManager& Manager() {
+    return *SlotEngineAssetManager::sharedSlotEngineAssetManager();
+}
+
+}  // namespace
+
+SlotEngineAssetManager::SlotEngineAssetManager()
+    : versionData(tolvane::LoadDictionaryFromDocuments(kVersionFile)) {
+    if (!Files::FileExistAtPath(Files::GetFilePathInDocuments(kVersionFile))) SaveVersionData();
+}
+
+SlotEngineAssetManager* SlotEngineAssetManager::sharedSlotEngineAssetManager() {
+    static auto* manager = new SlotEngineAssetManager;
+    return manager;
+}
+
+DownloadStatus SlotEngineAssetManager::DownloadAndExtractToFolder(const std::string& folder,
+                                                                  const AssetList& assets,
+                                                                  bool /*online*/) {
+    engine::Ref<AssetHolder>& job = Manager().assetHolder;
+    if (job && job->getFolderName() != folder) {
+        return Manager().CheckedJob(folder, assets)->CheckForDownloadStatus();
+    }
+    if (!job) {
+        job = Manager().CheckedJob(folder, assets);
+        job->StartProcess();
+        if (job->getDownloadCompleted()) {
+            CloseCurrentDownloadAndExtract();
+            return DownloadStatus::UpToDate;
+        }
+    }
+
+    const DownloadStatus status = getCurrentStatus();
+    // Left open, a job that failed while nobody was polling would block every later one.
+    if (status == DownloadStatus::Failed) CloseFailedDownloadAndExtract();
+    return status;
+}
+
+void SlotEngineAssetManager::ExtractDirectly(const std::string& folder, const AssetList& assets) {
+    engine::Ref<AssetHolder>& job = Manager().assetHolder;
+    if (job) return;
+
+    job = Manager().CheckedJob(folder, assets);
+    job->ExtractProcess();
+    job->getDownloadCompleted() ? CloseCurrentDownloadAndExtract()
+                                : CloseFailedDownloadAndExtract();
+}
+
+DownloadStatus SlotEngineAssetManager::getCurrentStatus() {
+    const AssetHolder* job = Manager().getAssetHolder();
+    if (!job) return DownloadStatus::NoJob;
+    if (job->getDownloadFailed()) return DownloadStatus::Failed;
+    return job->getDownloadCompleted() ? DownloadStatus::Completed : DownloadStatus::Running;
+}
+
+float SlotEngineAssetManager::getCurrentProgress() {
+    const AssetHolder* job = Manager().getAssetHolder();
+    return job ? job->getProgerss() : 0;
+}
+
+void SlotEngineAssetManager::CloseCurrentDownloadAndExtract() {
+    if (getCurrentStatus() != DownloadStatus::Completed) return;
+
+    const engine::Ref<AssetHolder> job = std::move(Manager().assetHolder);
+    auto versions = engine::MakeRef<engine::Array>();
+    for (const Asset& asset : job->getAssetsToDownload()) {
+        Files::RemoveFileInDocuments(asset.fileName);
+        versions->Add(tolvane::TVEString::createWithFloat(asset.fileVersion));
+    }
+    Manager().versionData->Set(job->getFolderName(), versions);
+    Manager().SaveVersionData();
+}
+
+void SlotEngineAssetManager::CloseFailedDownloadAndExtract() { Manager().assetHolder = nullptr; }
+
+void SlotEngineAssetManager::ForgetInstalledVersions(const std::string& folder) {
+    Manager().versionData->Remove(folder);
+    Manager().SaveVersionData();
+}
+
+engine::Ref<AssetHolder> SlotEngineAssetManager::CheckedJob(const std::string& folder,
+                                                            const AssetList& assets) const {
+    auto job = engine::MakeRef<AssetHolder>(folder, assets);
+    job->CheckVersionProcess(versionData->Get<engine::Array>(folder));
+    return job;
+}
+
+void SlotEngineAssetManager::SaveVersionData() const {
+    tolvane::SaveDictionaryToDocuments(kVersionFile, *versionData);
+}
+
+}  // namespace veltrano

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Dictionary.h"
+#include "slotengine/download/AssetHolder.h"
+
+namespace veltrano {
+
+// Installs the archives of one asset folder (one machine) at a time, and records which versions are
+// installed. Whoever starts a job polls it once a frame and closes it. Main thread only.
+class SlotEngineAssetManager {
+public:
+    static SlotEngineAssetManager* sharedSlotEngineAssetManager();
+
+    // With no job: `UpToDate`, or `Running` for the job that it starts. During another folder's
+    // job: `UpToDate` or `MustDownload`, and nothing starts. During this folder's: its status.
+    // A job that is answered as `Failed`, as one with an unsafe name is at once, has been closed.
+    static DownloadStatus DownloadAndExtractToFolder(const std::string& folder,
+                                                     const AssetList& assets, bool online = true);
+    // Installs archives that are already in the documents folder; an absent one is recorded as
+    // version 0. Does nothing during a job, and leaves none behind.
+    static void ExtractDirectly(const std::string& folder, const AssetList& assets);
+
+    // `NoJob`, `Running`, `Completed` or `Failed`.
+    static DownloadStatus getCurrentStatus();
+    // In percent.
+    static float getCurrentProgress();
+
+    // Records a completed job's versions and deletes its archives; leaves any other job alone.
+    static void CloseCurrentDownloadAndExtract();
+    static void CloseFailedDownloadAndExtract();
+
+    // For a folder whose files proved unusable: every archive is fetched again the next time.
+    static void ForgetInstalledVersions(const std::string& folder);
+
+    const engine::Dictionary& getVersionData() const { return *versionData; }
+    void setVersionData(engine::Ref<engine::Dictionary> data) { versionData = std::move(data); }
+    AssetHolder* getAssetHolder() const { return assetHolder.get(); }
+    void setAssetHolder(engine::Ref<AssetHolder> job) { assetHolder = std::move(job); }
+
+private:
+    SlotEngineAssetManager();
+
+    engine::Ref<AssetHolder> CheckedJob(const std::string& folder, const AssetList& assets) const;
+    void SaveVersionData() const;
+
+    engine::Ref<engine::Dictionary> versionData;  // By folder, an array of versions.
+    engine::Ref<AssetHolder> assetHolder;
+};
+
+}  // namespace veltrano

@@ -100,7 +100,7 @@ void GameData::GetGameConfigResponse(const std::string& reply) {
     TryReading("the game configuration", [&] {
         const ServerDocument config(reply);
         config.Result().Child("gameConfig");  // An error reply must not replace a good document.
-        config_ = config;
+        gameConfigDocument_ = config;
         tolvane::Post(notification::kClientGetGameConfig);
     });
 }
@@ -115,7 +115,7 @@ void GameData::GetGameDataResponse(const std::string& reply) {
         const ServerDocument content(reply);
         const Table levels = content.Result().Child("content").List("levels");
         maxLevel_ = levels[levels.size() - 2].Int("id");  // The last entry only closes the table.
-        content_ = content;
+        gameContentDocument_ = content;
         ForgetCachedAnswers();
         tolvane::Post(notification::kClientGetGameData);
     });

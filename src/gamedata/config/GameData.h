@@ -205,9 +205,11 @@ private:
     // The operations are defined by family, in the GameData….cpp files beside this one.
     struct Calls;
 
-    Row GameConfig() const { return config_.Result().Child("gameConfig"); }
+    Row GameConfig() const { return gameConfigDocument_.Result().Child("gameConfig"); }
     Row Config() const { return GameConfig().Child("config"); }
-    Table Content(const char* name) const { return content_.Result().Child("content").List(name); }
+    Table Content(const char* name) const {
+        return gameContentDocument_.Result().Child("content").List(name);
+    }
     std::optional<Row> LevelAt(int xp) const;
     Row TopLevel() const;
     std::optional<Row> SplitMinigameRow(int level) const;
@@ -219,8 +221,8 @@ private:
     void ForgetCachedAnswers();
 
     std::unique_ptr<Calls> calls_;
-    ServerDocument config_;
-    ServerDocument content_;
+    ServerDocument gameConfigDocument_;
+    ServerDocument gameContentDocument_;
     MachineCatalogue catalogue_;
     DailyCountdown dailyCountdown_;
     PayTable payTable_;

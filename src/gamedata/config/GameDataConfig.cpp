@@ -26,7 +26,7 @@ bool GameData::IsMaintenanceMode() {
 
 bool GameData::HasToForceUpdate() {
     // Coming back to the foreground asks this too, perhaps before the game has loaded.
-    if (!config_.HasArrived()) return false;
+    if (!gameConfigDocument_.HasArrived()) return false;
     bool mustUpdate = false;
     TryReading("the forced-update notice", [&] {
         forceUpdateTitle = Config().Text("forceUpdateTitle");

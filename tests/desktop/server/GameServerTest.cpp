@@ -1,5 +1,3 @@
-#include "server/GameServer.h"
-
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <signal.h>
@@ -7,6 +5,7 @@
 #include <future>
 
 #include "engine/system/Clock.h"
+#include "server/GameServer.h"
 #include "server/JsonText.h"
 #include "support/TestServer.h"
 
@@ -127,7 +126,8 @@ TEST_F(GameServerTest, LinkingCarriesTheGuestOverUnlessTheAccountHasItsOwnProgre
     Call("User.syncWithFBNew", R"(["guest","newcomer",{"firstName":"Anne"}])");
     Call("User.syncWithFBNew", R"(["guest","veteran",{"firstName":"Mary"}])");
 
-    EXPECT_EQ(Call("User.getFriendsData", R"([["newcomer","nobody","veteran","guest"]])"), Parsed(R"([
+    EXPECT_EQ(Call("User.getFriendsData", R"([["newcomer","nobody","veteran","guest"]])"),
+              Parsed(R"([
         {"id":"newcomer","firstName":"Anne","fbId":"","coins":"500","xp":"40"},
         {"id":"veteran","firstName":"Mary","fbId":"","coins":"9","xp":"1"},
         {"id":"guest","firstName":"","fbId":"","coins":"500","xp":"40"}])"));
@@ -198,10 +198,10 @@ TEST(GameServerFiles, NothingOutsideTheAssetsFolderIsServed) {
     client.set_url_encode(false);
     EXPECT_EQ(client.Get("/assets/inside.txt")->status, 200);
     for (const std::string& path : std::vector<std::string>{
-             "/assets/../players.sqlite", "/assets/%2e%2e/players.sqlite", "/assets/../content.json",
-             "/assets/../assets-private/secret.txt", "/assets/" + (folder / "players.sqlite"),
-             "/assets/..%00/players.sqlite", "/assets/link", "/assets/", "/players.sqlite",
-             "/assets/" + std::string(8000, 'a')}) {
+             "/assets/../players.sqlite", "/assets/%2e%2e/players.sqlite",
+             "/assets/../content.json", "/assets/../assets-private/secret.txt",
+             "/assets/" + (folder / "players.sqlite"), "/assets/..%00/players.sqlite",
+             "/assets/link", "/assets/", "/players.sqlite", "/assets/" + std::string(8000, 'a')}) {
         EXPECT_EQ(client.Get(path)->status, 404) << path.substr(0, 100);
     }
 }

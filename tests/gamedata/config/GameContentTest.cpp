@@ -24,7 +24,9 @@ protected:
 TEST_F(GameContentTest, ANewPlayerMakesProgressAtOnce) {
     slots::Player().SetTotalCoins(game.GetWelcomeBonusAmount());
     const int totalBet = game.defaultBetAmount() * game.GetDefaultBetLine();
-    const auto spinsToReach = [&](int level) { return game.GetLevelLimit(level) / (totalBet / 10); };
+    const auto spinsToReach = [&](int level) {
+        return game.GetLevelLimit(level) / (totalBet / 10);
+    };
 
     EXPECT_GE(game.GetWelcomeBonusAmount() / totalBet, 75);
     EXPECT_LE(spinsToReach(2), 20);
@@ -85,11 +87,11 @@ TEST_F(GameContentTest, TheOtherTablesAreComplete) {
     EXPECT_GE(game.GetInAppCoinPacks().size(), 9u);
     EXPECT_GT(game.GetIncentiveAmount("share"), 0);
     EXPECT_FALSE(game.showLikeAfterBigWin());
-    EXPECT_THAT((std::array{game.GetCoinPurchaseMonetizationWeightage(),
-                            game.GetInviteViralityWeightage(), game.GetPublishViralityWeightage(),
-                            game.GetLogGameActivityWeightage(),
-                            game.GetPlaySessionActivityWeightage()}),
-                Not(Contains(-1)));
+    EXPECT_THAT(
+        (std::array{game.GetCoinPurchaseMonetizationWeightage(), game.GetInviteViralityWeightage(),
+                    game.GetPublishViralityWeightage(), game.GetLogGameActivityWeightage(),
+                    game.GetPlaySessionActivityWeightage()}),
+        Not(Contains(-1)));
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ public:
     Label(std::string text, TextStyle style);
 
     const std::string& text() const { return text_; }
-    void setText(const std::string& text);
+    void SetText(const std::string& text);
     const TextStyle& style() const { return style_; }
-    void setStyle(const TextStyle& style);
+    void SetStyle(const TextStyle& style);
 
     // At first the label is centred on the origin.
     Placement& placement() { return placement_; }

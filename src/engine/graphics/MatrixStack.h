@@ -20,7 +20,7 @@ void Translate(float x, float y, float z = 0);
 void Rotate(float degrees, float x, float y, float z);
 void Scale(float x, float y, float z = 1);
 
-const Matrix& ModelViewProjection();
+Matrix ModelViewProjection();
 
 }  // namespace MatrixStack
 

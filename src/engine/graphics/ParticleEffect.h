@@ -10,12 +10,12 @@ namespace engine {
 // What a particle property list describes: one dictionary whose keys are named like these
 // members. Lengths are in pixels, times in seconds and angles in degrees, counter-clockwise.
 struct ParticleEffect {
-    // Each particle draws its own value. The keys are "speed" and "speedVariance", and so on.
+    // Each particle picks its own value. The keys are "speed" and "speedVariance", and so on.
     struct Varying {
         float mean = 0;
         float variance = 0;
 
-        float Draw() const;
+        float Pick() const;
     };
 
     // The keys are "startRed", "endAlphaVariance", and so on.

@@ -18,23 +18,23 @@ public:
     ~ParticleSystem() override;
 
     // Reads a property list (see `ParticleEffect`) and starts emitting. False when it cannot.
-    bool initWithFile(const std::string& file);
+    bool Load(const std::string& file);
 
     // Removes every particle and starts the emission over.
-    void resetSystem();
+    void Restart();
     // The particles that are alive go on until they die.
-    void stopSystem() { emitting_ = false; }
-    void update(float seconds);
+    void Stop() { emitting_ = false; }
+    void Update(float seconds);
     // Draws the particles within the system's placement.
-    void visit();
+    void Draw();
 
-    void setAngle(float degrees) { effect_.angle.mean = degrees; }
+    void SetAngle(float degrees) { effect_.angle.mean = degrees; }
     Placement& placement() { return placement_; }
-    bool isActive() const { return emitting_; }
+    bool isEmitting() const { return emitting_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
 
 protected:
-    virtual void draw();
+    virtual void DrawParticles();
     void DrawWith(ShaderProgram& program);
 
 private:
@@ -57,7 +57,7 @@ private:
         Look CurrentLook() const;
     };
 
-    static Look DrawLook(const ParticleEffect::Look& look);
+    static Look RandomLook(const ParticleEffect::Look& look);
     void Emit(float seconds);
     Particle NewParticle() const;
     void Move(Particle& particle, float seconds) const;

@@ -8,7 +8,7 @@
 // Points and lines are made of triangles, since a driver need not draw wide ones.
 namespace engine::Primitives {
 
-void DrawPoints(std::span<const Point> points, float size, Color color);
+void DrawPoint(Point point, float size, Color color);
 void DrawLine(Point from, Point to, float width, Color color);
 // A closed outline, one pixel wide.
 void DrawPolygon(std::span<const Point> corners, Color color);

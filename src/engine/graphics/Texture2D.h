@@ -26,17 +26,18 @@ public:
     void Bind(unsigned unit = 0) const;
 
     unsigned name() const { return name_; }
-    int pixelsWide() const { return width_; }
-    int pixelsHigh() const { return height_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
 
     // The program that the texture is drawn with; null until somebody chooses one.
     ShaderProgram* shaderProgram() const { return program_.get(); }
-    void setShaderProgram(ShaderProgram* program) { program_ = Ref<ShaderProgram>(program); }
+    void SetShaderProgram(ShaderProgram* program) { program_ = Ref<ShaderProgram>(program); }
 
 private:
     void Restore() override;
     void Create();
     void Upload(const Image& image);
+    void UploadPixels(const Image& image);
 
     unsigned name_ = 0;
     int width_ = 0;

@@ -13,7 +13,7 @@ public:
     static engine::Ref<TVECCParticleSystemQuad> create(const std::string& file);
 
 private:
-    void draw() override;
+    void DrawParticles() override;
 };
 
 }  // namespace tolvane

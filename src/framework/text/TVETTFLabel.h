@@ -16,7 +16,7 @@ public:
                 engine::HorizontalAlignment alignment = engine::HorizontalAlignment::Centre);
 
     virtual const std::string& getText() const { return label_.text(); }
-    virtual void setText(const std::string& text) { label_.setText(text); }
+    virtual void setText(const std::string& text) { label_.SetText(text); }
     virtual float getRotationXAxis() const { return rotationX_; }
     virtual void setRotationXAxis(float degrees) { rotationX_ = degrees; }
     virtual float getRotationYAxis() const { return rotationY_; }

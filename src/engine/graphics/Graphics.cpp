@@ -1,0 +1,43 @@
+#include "engine/graphics/Graphics.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/graphics/GlState.h"
+#include "engine/graphics/GpuResource.h"
+#include "engine/graphics/MatrixStack.h"
+
+namespace engine::Graphics {
+namespace {
+
+int windowWidth = 1;
+int windowHeight = 1;
+int drawCalls = 0;
+
+}  // namespace
+
+void SetUp(int width, int height) {
+    windowWidth = width;
+    windowHeight = height;
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    GlState::Reset();
+    MatrixStack::Reset(width, height);
+}
+
+void BeginFrame() {
+    GlState::DisableScissor();
+    glClear(GL_COLOR_BUFFER_BIT);
+    MatrixStack::Reset(windowWidth, windowHeight);
+    drawCalls = 0;
+}
+
+void Reload() {
+    SetUp(windowWidth, windowHeight);
+    GpuResource::RestoreAll();
+}
+
+int DrawCalls() { return drawCalls; }
+
+void CountDrawCall() { ++drawCalls; }
+
+}  // namespace engine::Graphics

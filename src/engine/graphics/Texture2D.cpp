@@ -1,0 +1,78 @@
+#include "engine/graphics/Texture2D.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/graphics/GlState.h"
+#include "engine/system/Log.h"
+
+namespace engine {
+namespace {
+
+bool FitsInATexture(const Image& image) {
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    if (image.width() <= limit && image.height() <= limit) return true;
+    LogFailure("An image of %d x %d is too large for a texture", image.width(), image.height());
+    return false;
+}
+
+}  // namespace
+
+Texture2D::Texture2D(Image image) : image_(std::move(image)) {
+    Create();
+    Upload(image_);
+}
+
+Texture2D::~Texture2D() { GlState::DeleteTexture(name_); }
+
+Ref<Texture2D> Texture2D::FromFile(const std::string& path) {
+    std::optional<Image> image = Image::Load(path);
+    if (!image) return nullptr;
+    auto texture = MakeRef<Texture2D>(std::move(*image));
+    texture->image_ = {};
+    texture->path_ = path;
+    return texture;
+}
+
+void Texture2D::Replace(Image image) {
+    image_ = std::move(image);
+    path_.clear();
+    Upload(image_);
+}
+
+void Texture2D::Bind(unsigned unit) const { GlState::BindTexture(name_, unit); }
+
+void Texture2D::Restore() {
+    Create();
+    if (path_.empty()) {
+        Upload(image_);
+    } else {
+        Upload(Image::Load(path_).value_or(Image()));
+    }
+}
+
+void Texture2D::Create() {
+    glGenTextures(1, &name_);
+    Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Texture2D::Upload(const Image& image) {
+    // GL would draw a texture without pixels in opaque black.
+    if (image.bytes().empty() || !FitsInATexture(image)) return UploadPixels(Image(1, 1));
+    UploadPixels(image);
+}
+
+void Texture2D::UploadPixels(const Image& image) {
+    width_ = image.width();
+    height_ = image.height();
+    const GLenum format = image.format() == Image::Format::Rgba ? GL_RGBA : GL_ALPHA;
+    Bind();
+    glTexImage2D(GL_TEXTURE_2D, 0, format, width_, height_, 0, format, GL_UNSIGNED_BYTE,
+                 image.bytes().data());
+}
+
+}  // namespace engine

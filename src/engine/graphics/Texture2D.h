@@ -31,7 +31,9 @@ public:
 
     // The program that the texture is drawn with; null until somebody chooses one.
     ShaderProgram* shaderProgram() const { return program_.get(); }
-    void SetShaderProgram(ShaderProgram* program) { program_ = Ref<ShaderProgram>(program); }
+    void SetShaderProgram(ShaderProgram* program) {
+        if (program_ != program) program_ = Ref<ShaderProgram>(program);
+    }
 
 private:
     void Restore() override;

@@ -10,7 +10,7 @@ struct FrameCycle {
     bool paused = false;
     bool reverse = false;
     float current = 0;
-    float count = 1;
+    float count = 1;  // The cycle runs from `start` up to, not including, this frame.
     float speed = 0;  // Frames for each step.
     int start = 0;
     int loops = 0;
@@ -20,6 +20,9 @@ struct FrameCycle {
     void Step();
     // While animated, a frame just outside the cycle wraps around into it.
     void Seek(float frame);
+
+private:
+    bool WrapAround();
 };
 
 }  // namespace tolvane

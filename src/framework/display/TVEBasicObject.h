@@ -54,7 +54,7 @@ public:
     void SetBasePoint(float x, float y);
 
     // The position is the lower left corner of the untrimmed frame.
-    virtual void SetPosition(float x, float y) { location_ = {x, y}; }
+    void SetPosition(float x, float y) { location_ = {x, y}; }
     void SetPosition(engine::Point position) { SetPosition(position.x, position.y); }
     void SetX(float x) { location_.x = x; }
     void SetY(float y) { location_.y = y; }
@@ -174,10 +174,14 @@ protected:
 private:
     // Maps design points to window pixels on the object's layer.
     struct View;
+    struct Unclipped {
+        engine::Rect source;
+        engine::Offset trim;
+    };
 
     View CurrentView() const;
     void DrawPicture(const View& view);
-    void ShowSheet(TVESpriteAnimation* animation, engine::Size pivotedSize);
+    void ShowSheet(TVESpriteAnimation* animation, int start, int count, engine::Size untrimmed);
     void ShowFrame(const TVESpriteFrame& frame);
     void ShowGridCell();
     engine::Rect TouchArea() const;
@@ -209,6 +213,7 @@ private:
 
     engine::Offset touchExtra_;
     engine::Rect mask_;
+    std::optional<Unclipped> unclipped_;
     MotionPlayback motion_;
 };
 

@@ -35,7 +35,7 @@ public:
 private:
     class Reader;
 
-    std::vector<Pose> poses_{kMaxFrames};
+    std::vector<Pose> poses_ = std::vector<Pose>(kMaxFrames);
     std::string symbolName_;
     int duration_ = 0;
     float frameTime_ = 0;

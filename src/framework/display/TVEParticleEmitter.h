@@ -7,7 +7,7 @@
 
 namespace tolvane {
 
-// A display object that shows the particle effect name + ".plist" (see `engine::ParticleEffect`;
+// A display object that emits, at its position, the particle effect name + ".plist" (see `engine::ParticleEffect`;
 // its lengths are design pixels). The particles ignore the object's tint and alpha. When the file
 // cannot be read, the emitter shows nothing.
 class TVEParticleEmitter : public TVEBasicObject {
@@ -22,8 +22,6 @@ public:
     void Update(float seconds);
     int GetParticleCount() const { return system_ ? system_->particleCount() : 0; }
 
-    using TVEBasicObject::SetPosition;
-    void SetPosition(float x, float y) override;
     void SetScaleX(float scale) override;
     void SetScaleY(float scale) override;
     void SetAngle(float degrees);

@@ -52,6 +52,8 @@ public:
 private:
     bool HasGlyphs() const { return GetLetterForIndex(0) != nullptr; }
     bool IsVertical() const { return direction_ == TVEFontDirection::Vertical; }
+    // The sum is cut to a whole number after each glyph, as the cursor is.
+    int SumOfAdvances(std::string_view text, float spacing) const;
     // How far before its point a text begins.
     float LeadOf(std::string_view text, TVETextAlignment alignment) const;
     void DrawLetter(const TVEFontLetter& letter, int cursor, float line);

@@ -4,9 +4,6 @@
 
 namespace tolvane {
 
-// How many texels, or design pixels, make one point: 2 on an HD display, else 1.
-float DisplayDensity();
-
 // Which of the two forms of a sprite sheet or bitmap font is read. Other displays read the HD form
 // too when its image is going to be halved for them.
 struct AssetDensity {

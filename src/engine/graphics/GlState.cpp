@@ -77,10 +77,10 @@ void EnableAttributes(uint32_t flags) {
         const uint32_t bit = 1u << index;
         if (!(changed & bit)) continue;
         if (flags & bit) {
-glEnableVertexAttribArray(index);
-} else {
-glDisableVertexAttribArray(index);
-}
+            glEnableVertexAttribArray(index);
+        } else {
+            glDisableVertexAttribArray(index);
+        }
     }
 }
 

@@ -42,7 +42,8 @@ void Label::DrawWith(ShaderProgram& program, Color color) {
 
 void Label::Render() {
     Image image = Typeset(text_, style_);
-    placement_.contentSize = {static_cast<float>(image.width()), static_cast<float>(image.height())};
+    placement_.contentSize = {static_cast<float>(image.width()),
+                              static_cast<float>(image.height())};
     if (image.bytes().empty()) {
         texture_ = nullptr;
     } else if (texture_) {

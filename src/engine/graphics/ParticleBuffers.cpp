@@ -14,7 +14,8 @@
 namespace engine {
 namespace {
 
-constexpr std::array<Offset, 4> kCorners{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}}};
+constexpr std::array<Offset, 4> kCorners{
+    {{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}}};
 constexpr std::array<uint16_t, 6> kTriangleCorners{0, 1, 2, 2, 1, 3};
 
 uint8_t ToByte(float share) { return std::lround(std::clamp(share, 0.0f, 1.0f) * 255); }
@@ -39,9 +40,10 @@ void ParticleBuffers::Add(Point centre, float size, float degrees, Color color) 
     const std::array bytes{ToByte(shown.red), ToByte(shown.green), ToByte(shown.blue),
                            ToByte(shown.alpha)};
     for (const auto [x, y] : kCorners) {
-        vertices_.push_back({{centre.x + x * cosine - y * sine, centre.y + x * sine + y * cosine, 0},
-                             bytes,
-                             {0.5f + x, 0.5f - y}});
+        vertices_.push_back(
+            {{centre.x + x * cosine - y * sine, centre.y + x * sine + y * cosine, 0},
+             bytes,
+             {0.5f + x, 0.5f - y}});
     }
 }
 

@@ -17,7 +17,8 @@ Image SoftDot() {
         for (int column = 0; column < image.width(); ++column) {
             const float distance = std::hypot(column + 0.5f - kRadius, row + 0.5f - kRadius);
             const float fade = std::max(0.0f, 1 - distance / kRadius);
-            std::fill_n(image.pixel(column, row), 4, std::lround(255 * fade * fade * (3 - 2 * fade)));
+            std::fill_n(image.pixel(column, row), 4,
+                        std::lround(255 * fade * fade * (3 - 2 * fade)));
         }
     }
     return image;
@@ -121,11 +122,11 @@ void ParticleSystem::Move(Particle& particle, float seconds) const {
 ParticleSystem::Look ParticleSystem::Particle::CurrentLook() const {
     const float progress = life > 0 ? age / life : 1;
     const auto mix = [&](float from, float to) { return std::lerp(from, to, progress); };
-    return {.color = {mix(start.color.red, end.color.red), mix(start.color.green, end.color.green),
-                      mix(start.color.blue, end.color.blue),
-                      mix(start.color.alpha, end.color.alpha)},
-            .size = mix(start.size, end.size),
-            .rotation = mix(start.rotation, end.rotation)};
+    return {
+        .color = {mix(start.color.red, end.color.red), mix(start.color.green, end.color.green),
+                  mix(start.color.blue, end.color.blue), mix(start.color.alpha, end.color.alpha)},
+        .size = mix(start.size, end.size),
+        .rotation = mix(start.rotation, end.rotation)};
 }
 
 }  // namespace engine

@@ -103,7 +103,8 @@ void TrueTypeFont::Paint(std::u32string_view line, int left, int baseline, Image
         const int whole = pen / kUnitsPerPixel;
         FT_Outline_Translate(&glyph->outline, pen - whole * kUnitsPerPixel, 0);
         if (FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) != 0) return;
-        PaintGlyph(glyph->bitmap, left + whole + glyph->bitmap_left, baseline - glyph->bitmap_top, image);
+        PaintGlyph(glyph->bitmap, left + whole + glyph->bitmap_left, baseline - glyph->bitmap_top,
+                   image);
     });
 }
 

@@ -36,9 +36,9 @@ void LogNotFound(const char* kind, std::string_view name) {
 }  // namespace
 
 struct TVEBasicObject::View {
-    Point origin;    // Where the design point (0, 0) lies in the window.
-    float density;   // Texels to a point.
-    float zoom;      // Window pixels to a texel.
+    Point origin;   // Where the design point (0, 0) lies in the window.
+    float density;  // Texels to a point.
+    float zoom;     // Window pixels to a texel.
 
     Point ToWindow(Point point) const {
         return origin + Offset{point.x * zoom * density, point.y * zoom * density};
@@ -59,8 +59,9 @@ void TVEBasicObject::LoadFrameWithName(std::string_view folderAndFrame) {
     // Without a separator the whole name is both the folder and the frame.
     const size_t separator = folderAndFrame.find_last_of("/\\");
     TVESpriteAnimation* animation = AnimationNamed(folderAndFrame.substr(0, separator));
-    const int index = animation ? animation->FrameIndexWithName(folderAndFrame.substr(separator + 1))
-                                : TVESpriteAnimation::kNoFrame;
+    const int index = animation
+                          ? animation->FrameIndexWithName(folderAndFrame.substr(separator + 1))
+                          : TVESpriteAnimation::kNoFrame;
     if (index == TVESpriteAnimation::kNoFrame) return LogNotFound("frame", folderAndFrame);
     ShowSheet(animation, index, 1, animation->FrameAtIndex(index)->untrimmedSize);
 }
@@ -329,7 +330,8 @@ void TVEBasicObject::Draw() {
 void TVEBasicObject::SpecDraw() {
     const View view = CurrentView();
     const auto [x, y, width, height] = TouchArea();
-    std::array<Point, 4> corners{{{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}}};
+    std::array<Point, 4> corners{
+        {{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}}};
     for (Point& corner : corners) {
         corner = view.ToWindow(
             TVEUtils::RotatePoint(corner, location_ + pivot_, TVEUtils::ToRadians(rotation_)));

@@ -7,9 +7,9 @@
 
 namespace tolvane {
 
-// A display object that emits, at its position, the particle effect name + ".plist" (see `engine::ParticleEffect`;
-// its lengths are design pixels). The particles ignore the object's tint and alpha. When the file
-// cannot be read, the emitter shows nothing.
+// A display object that emits, at its position, the particle effect name + ".plist" (see
+// `engine::ParticleEffect`; its lengths are design pixels). The particles ignore the object's tint
+// and alpha. When the file cannot be read, the emitter shows nothing.
 class TVEParticleEmitter : public TVEBasicObject {
 public:
     explicit TVEParticleEmitter(const std::string& name);

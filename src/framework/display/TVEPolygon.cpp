@@ -66,7 +66,8 @@ void TVEPolygon::RotatePolygon(float degrees) {
 
 bool TVEPolygon::IsPointInsideRadius(float x, float y, float radius) const {
     return std::ranges::any_of(vertices_, [&](Point vertex) {
-        return TVEUtils::IsPoint(vertex.x, vertex.y, x - radius, y - radius, x + radius, y + radius);
+        return TVEUtils::IsPoint(vertex.x, vertex.y, x - radius, y - radius, x + radius,
+                                 y + radius);
     });
 }
 

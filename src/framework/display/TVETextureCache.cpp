@@ -81,7 +81,8 @@ void TVETextureCache::ResetShader() {
 
 void TVETextureCache::ResetShaderForAllTexture() {
     for (const auto& [name, storage] : GetInstance()->textures_) {
-        if (auto* texture = storage.handle->GetTexture()) TVECCTexture2D(*texture).SetShaderProgram();
+        if (auto* texture = storage.handle->GetTexture())
+            TVECCTexture2D(*texture).SetShaderProgram();
     }
 }
 

@@ -82,7 +82,8 @@ void TVETweener::UpdateTweens() {
 }
 
 bool TVETweener::IsTweenActiveForObject(const TVEBasicObject* object) {
-    return std::ranges::any_of(Listed(), [&](const auto& tween) { return tween->object == object; });
+    return std::ranges::any_of(Listed(),
+                               [&](const auto& tween) { return tween->object == object; });
 }
 
 bool TVETweener::IsTweenerActive() { return !Listed().empty(); }

@@ -27,7 +27,9 @@ public:
             return found == attributes.end() ? std::string() : found->second;
         };
         const auto whole = [&](std::string_view key) { return engine::ToInt(text(key)); };
-        const auto points = [&](std::string_view key) { return ToPoints(engine::ToDouble(text(key))); };
+        const auto points = [&](std::string_view key) {
+            return ToPoints(engine::ToDouble(text(key)));
+        };
 
         if (name == "common") {
             font_.lineHeight_ = ToPoints(whole("lineHeight"));

@@ -47,8 +47,8 @@ void FriendsData::SetPlaceHolder() {
 void FriendsData::SetImage(engine::Ref<engine::Texture2D> texture) {
     if (!texture) return;
 
-    const int width = texture->pixelsWide() / 2;
-    const int height = texture->pixelsHigh() / 2;
+    const int width = texture->width() / 2;
+    const int height = texture->height() / 2;
     pictureTexture_.SetTexture(std::move(texture));
     picture_.InitializeSimple(0, 0, width, height, &pictureTexture_);
     imageLoaded_ = true;

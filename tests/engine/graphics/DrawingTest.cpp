@@ -1,0 +1,87 @@
+#include <filesystem>
+
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Primitives.h"
+#include "engine/graphics/Quad.h"
+#include "engine/graphics/Shaders.h"
+#include "engine/graphics/Texture2D.h"
+#include "support/GraphicsTest.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+// One pixel of (255, 102, 0) at an alpha of 153.
+const std::string kOrangePng =
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00"
+    "\x00\x01\x08\x06\x00\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0d\x49\x44\x41\x54\x08\xd7\x63"
+    "\xf8\x9f\xc6\x30\x13\x00\x05\xcc\x01\xff\xe5\xcb\x2a\x42\x00\x00\x00\x00\x49\x45\x4e\x44"
+    "\xae\x42\x60\x82"s;
+// 8 x 8 pixels of pure blue.
+const std::string kBlueJpeg =
+    "\xff\xd8\xff\xe0\x00\x10\x4a\x46\x49\x46\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00\xff\xdb"
+    "\x00\x43\x00\x03\x02\x02\x03\x02\x02\x03\x03\x03\x03\x04\x03\x03\x04\x05\x08\x05\x05\x04"
+    "\x04\x05\x0a\x07\x07\x06\x08\x0c\x0a\x0c\x0c\x0b\x0a\x0b\x0b\x0d\x0e\x12\x10\x0d\x0e\x11"
+    "\x0e\x0b\x0b\x10\x16\x10\x11\x13\x14\x15\x15\x15\x0c\x0f\x17\x18\x16\x14\x18\x12\x14\x15"
+    "\x14\xff\xdb\x00\x43\x01\x03\x04\x04\x05\x04\x05\x09\x05\x05\x09\x14\x0d\x0b\x0d\x14\x14"
+    "\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14"
+    "\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14"
+    "\x14\x14\x14\x14\xff\xc0\x00\x11\x08\x00\x08\x00\x08\x03\x01\x11\x00\x02\x11\x01\x03\x11"
+    "\x01\xff\xc4\x00\x14\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x09\xff\xc4\x00\x14\x10\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x00\xff\xc4\x00\x15\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x06\x09\xff\xc4\x00\x14\x11\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x00\x00\xff\xda\x00\x0c\x03\x01\x00\x02\x11\x03\x11\x00\x3f\x00\x3d\xd5\x4c\x1d\xff\xd9"s;
+
+TEST(Image, DecodesPngPremultipliedAndJpeg) {
+    EXPECT_THAT(Image::Decode(kOrangePng).value().bytes(), ElementsAre(153, 61, 0, 153));
+    const Image blue = Image::Decode(kBlueJpeg).value();
+    EXPECT_EQ(blue.width(), 8);
+    EXPECT_THAT(blue.bytes().first(4),
+                ElementsAre(testing::Lt(4), testing::Lt(4), testing::Gt(250), 255));
+    EXPECT_FALSE(Image::Decode(kBlueJpeg.substr(0, 40)));
+}
+
+class Drawing : public test::GraphicsTest {
+protected:
+    Drawing() : GraphicsTest(100, 100) {}
+
+    static void Show(const Texture2D& texture) {
+        const Quad quad{Quad::CornersOf(0, 0, 10, 10), Quad::CornersOf(0, 1, 1, 0), kWhite};
+        quad.Draw(Shaders::Sprite(), texture);
+    }
+};
+
+TEST_F(Drawing, LinesAreAsWideAsAskedAndOutlinesAreHollow) {
+    Primitives::DrawLine({10, 20}, {50, 20}, 12, kWhite);
+    Primitives::DrawLine({80, 80}, {80, 80}, 12, kWhite);
+    EXPECT_EQ(DrawnBounds(), (Rect{10, 14, 40, 12}));
+
+    Graphics::BeginFrame();
+    Primitives::DrawCircle({50.5f, 50.5f}, 20, 360, kWhite);
+    EXPECT_EQ(DrawnBounds(), (Rect{30, 30, 41, 41}));
+    EXPECT_EQ(PixelAt(50, 50), test::kBlack);
+    EXPECT_EQ(Graphics::DrawCalls(), 1);
+}
+
+TEST_F(Drawing, ATextureThatTakesOverADeletedNameIsStillBound) {
+    Show(*Texture2D::FromFile(WriteImage("red", {"r"}, 2) + "-hd.png"));
+    Show(*Texture2D::FromFile(WriteImage("green", {"g"}, 2) + "-hd.png"));
+    EXPECT_EQ(PixelAt(5, 5), test::kGreen);
+}
+
+TEST_F(Drawing, ATextureWhoseFileIsGoneComesBackTransparent) {
+    const std::string file = WriteImage("red", {"r"}, 2) + "-hd.png";
+    const Ref<Texture2D> texture = Texture2D::FromFile(file);
+    std::filesystem::remove(file);
+    LoseContext();
+    Primitives::DrawSolidRect({0, 0, 10, 10}, kWhite);
+    Show(*texture);
+    EXPECT_EQ(PixelAt(5, 5), test::kWhite);
+    EXPECT_TRUE(log.Contains(file));
+}
+
+}  // namespace
+}  // namespace engine

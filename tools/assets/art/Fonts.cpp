@@ -8,6 +8,10 @@
 namespace assets {
 namespace {
 
+// As shares of a font's size; near enough for every family that we use.
+constexpr double kCapitalHeight = 0.71;
+constexpr double kDescent = 0.25;
+
 // The game draws a font's last glyph for a character that it lacks, so the blank comes last.
 std::string Characters(const Element& font) {
     std::string printable;
@@ -18,38 +22,42 @@ std::string Characters(const Element& font) {
 // The game moves its pen by whole design points, which are two texels.
 int ToEven(double texels) { return 2 * std::lround(texels / 2); }
 
-// Draws the glyphs of a <font> and describes them in the BMFont XML format.
+// Draws the glyphs of a <font> and describes them in the BMFont XML format. A font has one or more
+// textures, each in a style of its own; glyphs are left untrimmed so that all of them pack alike.
 class BitmapFont {
 public:
     explicit BitmapFont(const Element& font)
         : font_(font),
           characters_(Characters(font)),
           size_(font.Number("size")),
-          margin_(ToEven(size_ / 2)),
+          margin_(ToEven(size_ / 6)),
           lineHeight_(ToEven(font.Number("line", size_ * 1.2))),
-          base_(ToEven(font.Number("base", lineHeight_ / 2 + size_ * 0.36))) {}
+          base_(lineHeight_ -
+                std::lround(font.Number("middle", lineHeight_ / 2) - size_ * kCapitalHeight / 2)) {
+        if (font.children.empty()) font.Fail("a font needs a <texture>");
+    }
 
+    // Texture after texture.
     Asset::Drawings Glyphs(const Library& library) const {
         Asset::Drawings glyphs;
-        for (const char letter : characters_) {
-            glyphs.emplace_back(Canvas(letter), library, Drawing::Margins::Trim);
+        for (const Element& texture : font_.children) {
+            for (const char letter : characters_) {
+                glyphs.emplace_back(Canvas(texture, letter), library, Drawing::Margins::Keep);
+            }
         }
         return glyphs;
     }
 
-    Files Make(const Page& page) const {
-        const std::string image = font_.Get("texture", font_.Get("name") + "_0") + "-hd.png";
-        const Element common{"common",
-                             {{"lineHeight", ToText(lineHeight_)}, {"base", ToText(base_)}}};
-        const Element pages{"pages", {}, {{"page", {{"id", "0"}, {"file", image}}}}};
-        Element chars{"chars", {{"count", ToText(characters_.size())}}};
-        for (size_t i = 0; i < characters_.size(); ++i) {
-            chars.children.push_back(Describe(characters_[i], page.entries()[i]));
-            chars.children.push_back(TextElement("\n"));
+    Files Make(const Asset::Drawings& glyphs, const Cache& cache) const {
+        Files files;
+        auto first = glyphs.begin();
+        for (const Element& texture : font_.children) {
+            const Page page({first, first + characters_.size()}, cache);
+            first += characters_.size();
+            files[texture.Get("name") + "-hd.png"] = page.bitmap().Png();
+            files[font_.Get("name") + "-hd.fnt"] = Describe(page).ToXml();
         }
-        return {
-            {image, page.bitmap().Png()},
-            {font_.Get("name") + "-hd.fnt", Element{"font", {}, {common, pages, chars}}.ToXml()}};
+        return files;
     }
 
 private:
@@ -60,7 +68,7 @@ private:
     int Advance(char letter) const { return ToEven(Width(letter) + font_.Number("spacing", 0)); }
 
     // The glyph stands in the middle of its rounded advance, its baseline at y = 0.
-    Element Canvas(char letter) const {
+    Element Canvas(const Element& texture, char letter) const {
         const double left = margin_ + (Advance(letter) - Width(letter)) / 2;
         Element pen{"g",
                     {{"transform", "translate(" + ToText(left) + " " + ToText(margin_ + base_) +
@@ -69,15 +77,15 @@ private:
                      {"font-size", ToText(size_)},
                      {"font-weight", "bold"},
                      {"stroke-linejoin", "round"}},
-                    font_.children};
+                    texture.children};
         PutLetter(pen, letter);
         return {.name = "frame",
-                .attributes = {{"name", font_.Get("name") + "/" + letter},
+                .attributes = {{"name", texture.Get("name") + "/" + letter},
                                {"origin", "corner"},
                                {"w", ToText(Advance(letter) + 2 * margin_)},
-                               {"h", ToText(lineHeight_ + 2 * margin_)}},
+                               {"h", ToText(ToEven(base_ + size_ * kDescent) + 2 * margin_)}},
                 .children = {pen},
-                .place = font_.place};
+                .place = texture.place};
     }
 
     static void PutLetter(Element& element, char letter) {
@@ -87,15 +95,26 @@ private:
         element.children = {TextElement({letter})};
     }
 
-    Element Describe(char letter, const Page::Entry& entry) const {
+    Element Describe(const Page& page) const {
+        const Element common{"common",
+                             {{"lineHeight", ToText(lineHeight_)}, {"base", ToText(base_)}}};
+        Element chars{"chars", {{"count", ToText(characters_.size())}}};
+        for (size_t i = 0; i < characters_.size(); ++i) {
+            chars.children.push_back(Describe(characters_[i], page.entries()[i].onPage));
+            chars.children.push_back(TextElement("\n"));
+        }
+        return {"font", {}, {common, chars}};
+    }
+
+    Element Describe(char letter, const Box& box) const {
         return {"char",
                 {{"id", ToText(letter)},
-                 {"x", ToText(entry.onPage.x)},
-                 {"y", ToText(entry.onPage.y)},
-                 {"width", ToText(entry.onPage.width)},
-                 {"height", ToText(entry.onPage.height)},
-                 {"xoffset", ToText(entry.canvasX - margin_)},
-                 {"yoffset", ToText(entry.canvasY - margin_)},
+                 {"x", ToText(box.x)},
+                 {"y", ToText(box.y)},
+                 {"width", ToText(box.width)},
+                 {"height", ToText(box.height)},
+                 {"xoffset", ToText(-margin_)},
+                 {"yoffset", ToText(-margin_)},
                  {"xadvance", ToText(Advance(letter))}}};
     }
 
@@ -114,7 +133,7 @@ Asset ReadBitmapFont(const Element& font, const Library& library) {
     return {font.place, font.ToXml() + Typeface(font.Get("family")).File().string(),
             bitmapFont.Glyphs(library),
             [bitmapFont](const Asset::Drawings& glyphs, const Cache& cache) {
-                return bitmapFont.Make(Page(glyphs, cache));
+                return bitmapFont.Make(glyphs, cache);
             }};
 }
 

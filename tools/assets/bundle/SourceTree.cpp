@@ -59,7 +59,7 @@ void SourceTree::ReadCatalogue() {
     for (const Json::Value& entry : JsonSource(root_, kit_).Read(folder / "catalogue.json")) {
         const std::string id = entry["machineName"].asString();
         known.insert(id);
-        if (fs::is_directory(folder / id)) machines_.push_back(entry);
+        if (fs::is_directory(folder / id / "definition")) machines_.push_back(entry);
     }
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.is_directory() && !known.contains(entry.path().filename())) {

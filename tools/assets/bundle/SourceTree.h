@@ -14,7 +14,7 @@ class SourceTree {
 public:
     explicit SourceTree(Path root);
 
-    // The entries of machines/catalogue.json that have a folder, in their order.
+    // The entries of machines/catalogue.json that have a definition, in their order.
     const std::vector<Json::Value>& machines() const { return machines_; }
 
     Bundle ReadPackage() const;

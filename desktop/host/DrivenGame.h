@@ -62,7 +62,7 @@ public:
 private:
     void Settle();
     void Step();
-    void Touch(JavaShell::TouchPhase phase, engine::Point point);
+    void Touch(engine::TouchPhase phase, engine::Point point);
 
     JavaShell& shell_;
     OffscreenSurface surface_;

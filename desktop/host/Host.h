@@ -19,7 +19,7 @@ public:
     void SurfaceRecreated();
 
     // One finger, in window pixels with y downward.
-    void Touch(JavaShell::TouchPhase phase, engine::Point pixel);
+    void Touch(engine::TouchPhase phase, engine::Point pixel);
     void PressBack() { shell_.PressBack(); }
 
     // Either does nothing when the game is there already.

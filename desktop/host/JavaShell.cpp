@@ -94,6 +94,8 @@ void PrintShellEvent(const ShellEvent& event) {
     std::fprintf(stderr, "[%s] %s\n", event.kind.c_str(), event.JoinedDetails().c_str());
 }
 
+std::filesystem::path JavaShell::BuiltPackage() { return VIROD_PACKAGE; }
+
 JavaShell::JavaShell(Options options)
     : options_(std::move(options)), machine_(ClassPath(options_.extraJars), options_.testing) {
     runningOptions = &options_;

@@ -30,10 +30,13 @@ void PrintShellEvent(const ShellEvent& event);
 // The thread that makes it becomes the game's main thread and makes every call below.
 class JavaShell {
 public:
+    // Where the asset build puts the application package.
+    static std::filesystem::path BuiltPackage();
+
     struct Options {
         // Holds the key-value store, the device id, "documents" and "social-profile.properties".
-        std::filesystem::path dataFolder;
-        std::filesystem::path packagePath;
+        std::filesystem::path dataFolder = {};
+        std::filesystem::path packagePath = BuiltPackage();
         // Checks every JNI call, and opens no address.
         bool testing = false;
         // For a data folder that has none yet; a random one when empty.

@@ -8,6 +8,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/graphics/Graphics.h"
 #include "framework/screen/EngineUtils.h"
+#include "host/JavaShell.h"
 
 namespace test {
 namespace {
@@ -29,7 +30,7 @@ Pixel PixelOf(char letter) {
 }  // namespace
 
 GraphicsTest::GraphicsTest(int width, int height) : surface(width, height) {
-    engine::FileUtils::SetPackagePath(VIROD_PACKAGE);
+    engine::FileUtils::SetPackagePath(desktop::JavaShell::BuiltPackage());
     tolvane::EngineUtils::GetInstance()->setIsHDDisplay(true);
     UseWindow(width, height);
 }

@@ -1,11 +1,10 @@
 #include "support/ShellTest.h"
 
-#include "engine/files/FileUtils.h"
 #include "framework/services/TVENotificationCenter.h"
 
 namespace test {
 
-ShellTest::ShellTest() : ShellTest(VIROD_PACKAGE) {}
+ShellTest::ShellTest() : ShellTest(desktop::JavaShell::BuiltPackage()) {}
 
 ShellTest::ShellTest(const std::string& packagePath)
     : shell(
@@ -14,8 +13,6 @@ ShellTest::ShellTest(const std::string& packagePath)
            .testing = true,
            .extraJars = {"virod-test-shell.jar"},
            .onEvent = [this](const desktop::ShellEvent& event) { shellEvents.push_back(event); }}) {
-    // WIRE: TVERenderer: drop this once the library exports nativeSetPackagePath
-    engine::FileUtils::SetPackagePath(packagePath);
 }
 
 ShellTest::~ShellTest() {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace desktop {
+
+// What `virod` and `virod-drive` are told on the command line.
+struct HostOptions {
+    std::filesystem::path dataFolder = DefaultDataFolder();
+    int width = 1136;
+    int height = 640;
+    std::string serverUrl = {};  // When empty, the server runs inside the process.
+    bool verbose = false;
+
+    static std::filesystem::path DefaultDataFolder();
+    void AddTo(CLI::App& commandLine);
+};
+
+}  // namespace desktop

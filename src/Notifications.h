@@ -102,6 +102,7 @@ inline constexpr char kReturnSegmentationResponse[] = "kReturnSegmentationNotifi
 // Slot engine
 inline constexpr char kSpinCompleted[] = "spin_completed";
 inline constexpr char kReelSpinStopped[] = "reel_spin_stopped";
+inline constexpr char kEndStickyWildFreeSpins[] = "EndStickyWildFreeSpins";
 
 // Machine downloads
 inline constexpr char kArchiveArrived[] = "CompletedProcess";

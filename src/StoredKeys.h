@@ -30,7 +30,12 @@ inline constexpr char kSavedBonusRounds[] = "totalBonus";
 inline constexpr char kSavedAchievements[] = "achievements";
 inline constexpr char kSavedTotalsUnsent[] = "totalsUnsent";
 
-// Slot machines
+// Slot machines; the first two stand between the user id and the machine id
+inline constexpr char kBetLinesInfix[] = "_NewBetLines_";
+inline constexpr char kBetPerLineInfix[] = "_NewBetAmountPerLine_";
+inline constexpr char kOutOfCoinsDuration[] = "Out_Of_coins_Duration";
+inline constexpr char kOfferSpinCount[] = "tapjoyTenSpins";
+inline constexpr char kDoubleOrNothingStake[] = "DoNLastCoinBalance";
 
 // Loading and lobby
 

@@ -66,7 +66,7 @@ private:
     std::unique_ptr<HUDBar> bar_;
     CoinCounter coinCounter_;
     LevelProgress progress_;
-    float barFill_ = 0;
+    float barFill_ = 1;  // Stays as it is at the top level.
     bool active_ = true;
     bool spinning_ = false;
     bool freeSpinActive_ = false;

@@ -4,7 +4,8 @@ namespace slots {
 
 // How far an amount of experience is on the way from one level to the next.
 struct LevelProgress {
-    // The top level has no next one and counts as complete.
+    // Past the end of the table, the top level counts as complete. Throws `TVEJson::JsonError`
+    // when the game content has no levels.
     static LevelProgress For(int xp);
 
     int level = 0;

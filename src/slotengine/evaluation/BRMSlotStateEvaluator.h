@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+#include "gamedata/config/FreeSpinRule.h"
 #include "slotengine/evaluation/SlotStateEvaluator.h"
 
 namespace veltrano {
@@ -27,6 +29,9 @@ protected:
     int Pay(int symbol, int length) const override;
     int FreeSpinRunPay(int length) const override;
     int64_t LeadingWildWin(const Run& run) const override;
+
+private:
+    std::vector<slots::FreeSpinRule> freeSpinRules_;
 };
 
 }  // namespace veltrano

@@ -1,0 +1,88 @@
+#include "slotengine/betting/BRMSlotMachineDataManager.h"
+
+#include <string>
+
+#include "StoredKeys.h"
+#include "bridge/MiscAdapter.h"
+#include "gamedata/GameUtil.h"
+#include "gamedata/config/GameData.h"
+#include "gamedata/profile/UserData.h"
+
+namespace veltrano {
+namespace {
+
+slots::GameData& Content() { return *slots::GameData::GetInstance(); }
+
+int PlayerLevel() { return slots::UserData::GetInstance()->GetLevel(); }
+
+std::string KeyFor(const char* setting) {
+    return slots::UserData::GetInstance()->GetUserID() + setting +
+           slots::GameUtil::GetInstance()->GetMachineID();
+}
+
+bool MayBet(int coins) {
+    const int index = Content().getIndexOfAmount(coins);
+    const bool isListed = Content().getBetAmountForIndex(index) == coins;
+    return isListed && (index == 0 || Content().getNextBetIndex(index - 1, PlayerLevel()) == index);
+}
+
+int OpeningBetPerLine() {
+    const int usual = Content().defaultBetAmount();
+    const int saved = tolvane::Misc().GetInteger(KeyFor(stored_key::kBetPerLineInfix), usual);
+    return MayBet(saved) ? saved : usual;
+}
+
+int OpeningLines() {
+    const int usual = Content().GetDefaultBetLine();
+    const int saved = tolvane::Misc().GetInteger(KeyFor(stored_key::kBetLinesInfix), usual);
+    return saved > 0 ? saved : usual;
+}
+
+}  // namespace
+
+BRMSlotMachineDataManager::BRMSlotMachineDataManager(ReelStrips strips) {
+    betLines_ = OpeningLines();
+    betPerLine_ = OpeningBetPerLine();
+    SetReelValues(std::move(strips));
+    BRMSlotMachineDataManager::SetTotalBet();
+}
+
+void BRMSlotMachineDataManager::SetBetLines() { ChooseLines(Content().GetBetLines(betLines_)); }
+
+void BRMSlotMachineDataManager::IncrementBetLines() {
+    ChooseLines(Content().IncrementBetLines(betLines_));
+}
+
+void BRMSlotMachineDataManager::DecrementBetLines() {
+    ChooseLines(Content().DecrementBetLines(betLines_));
+}
+
+void BRMSlotMachineDataManager::SetMaxBetForCurrentBetAmount() {
+    ChooseLines(Content().GetMaxBetLine());
+}
+
+void BRMSlotMachineDataManager::SetBetAmountPerLine() {
+    ChooseBetPerLine(Content().GetBetAmount(betPerLine_));
+}
+
+void BRMSlotMachineDataManager::SetMinBetAmount() { ChooseBetPerLine(Content().GetMinBetAmount()); }
+
+void BRMSlotMachineDataManager::IncrementBetAmountPerLine() {
+    const int next = Content().getNextBetIndex(betIndex(), PlayerLevel());
+    ChooseBetPerLine(Content().getBetAmountForIndex(next));
+}
+
+void BRMSlotMachineDataManager::DecrementBetAmountPerLine() {
+    const int previous = Content().getPrevBetIndex(betIndex());
+    ChooseBetPerLine(Content().getBetAmountForIndex(previous));
+}
+
+void BRMSlotMachineDataManager::SetTotalBet() {
+    SlotMachineDataManager::SetTotalBet();
+    tolvane::Misc().SaveInteger(KeyFor(stored_key::kBetLinesInfix), betLines_);
+    tolvane::Misc().SaveInteger(KeyFor(stored_key::kBetPerLineInfix), betPerLine_);
+}
+
+int BRMSlotMachineDataManager::betIndex() const { return Content().getIndexOfAmount(betPerLine_); }
+
+}  // namespace veltrano

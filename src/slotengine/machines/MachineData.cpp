@@ -1,0 +1,33 @@
+#include "slotengine/machines/MachineData.h"
+
+#include "bridge/TVEFileSaverAdapter.h"
+#include "engine/system/Log.h"
+#include "framework/services/TVEJSONParser.h"
+
+namespace veltrano {
+
+using tolvane::TVEFileSaverAdapter;
+
+void MachineData::LoadData(const std::string& machineId) {
+    const std::string path =
+        TVEFileSaverAdapter::GetFilePathInDocuments(machineId) + "/machineData.json";
+    const auto document =
+        tolvane::TVEJSONParser::ParseDictionary(TVEFileSaverAdapter::GetFileFileContent(path));
+    const auto* records = document ? document->Get<engine::Array>("machineData") : nullptr;
+    // Each record takes the place of the one before it.
+    const auto* record = records ? records->At<engine::Dictionary>(records->Count() - 1) : nullptr;
+    if (!record) {
+        engine::LogFailure("%s holds no machine data", path.c_str());
+        return;
+    }
+
+    jackpot_ = record->Value("jackpot").text();
+    bonusGame_ = record->Value("adventurer").text();
+    freeSpin_ = record->Value("free_spin").text();
+    fiveInRow_ = record->Value("5_in_a_row").text();
+    fourInRow_ = record->Value("4_in_a_row").text();
+    guiEvent_ = record->Value("GUIEvents").text();
+    placement_ = record->Value("placements").text();
+}
+
+}  // namespace veltrano

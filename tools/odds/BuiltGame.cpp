@@ -22,7 +22,8 @@ bool LoadBuiltContent() {
 }
 
 std::optional<veltrano::SymbolDefinition> ReadBuiltMachine(const std::string& machineId) {
-    return veltrano::SymbolDefinition::Read(VIROD_BUILT_ASSETS "/unpacked/" + machineId + "_definition/");
+    return veltrano::SymbolDefinition::Read(VIROD_BUILT_ASSETS "/unpacked/" + machineId +
+                                            "_definition/");
 }
 
 }  // namespace odds

@@ -1,6 +1,7 @@
 // virod-odds: a machine's odds, found by playing it.
 
 #include <CLI/CLI.hpp>
+
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -26,8 +27,9 @@ void PrintSpin(const Simulation::Spin& spin) {
     for (int cell = 0; cell < veltrano::Grid::CellCount(); ++cell) {
         std::printf(cell == 0 ? "%d" : ",%d", spin.drawn[cell]);
     }
-    std::printf(R"(],"totalWin":%)" PRId64 R"(,"freeSpinsWon":%d,"bonus":%s})" "\n", spin.totalWin,
-                spin.freeSpinsWon, spin.bonus ? "true" : "false");
+    std::printf(R"(],"totalWin":%)" PRId64 R"(,"freeSpinsWon":%d,"bonus":%s})"
+                "\n",
+                spin.totalWin, spin.freeSpinsWon, spin.bonus ? "true" : "false");
 }
 
 void PrintOdds(const Simulation::Tally& tally, double seconds) {
@@ -43,7 +45,9 @@ void PrintOdds(const Simulation::Tally& tally, double seconds) {
     };
     std::printf("{");
     for (const auto& [name, value] : fractions) std::printf(R"("%s":%.6f,)", name, value);
-    std::printf(R"("spinsPerSecond":%.0f})" "\n", (tally.paidSpins + tally.freeSpins) / seconds);
+    std::printf(R"("spinsPerSecond":%.0f})"
+                "\n",
+                (tally.paidSpins + tally.freeSpins) / seconds);
 }
 
 int Run(const Options& options) {

@@ -48,7 +48,8 @@ size_t FirstLineLength(Line paragraph, const TrueTypeFont& font, float width) {
     };
     size_t length = 0;
     while (length < paragraph.size()) {
-        const size_t wordEnd = std::min(paragraph.find(U' ', length + 1), paragraph.size());
+        const size_t wordBegin = paragraph.find_first_not_of(U' ', length);
+        const size_t wordEnd = std::min(paragraph.find(U' ', wordBegin), paragraph.size());
         if (!fits(wordEnd)) break;
         length = wordEnd;
     }

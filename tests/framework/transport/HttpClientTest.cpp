@@ -1,0 +1,98 @@
+#include <curl/curl.h>
+#include <gmock/gmock.h>
+
+#include "framework/transport/HttpClient.h"
+#include "framework/transport/Url.h"
+#include "support/TestServer.h"
+
+namespace {
+
+using Json::Rpc::HttpClient;
+using test::Fault;
+using testing::HasSubstr;
+
+constexpr char kRequest[] = R"({"id":1,"method":"User.getWorlds","params":["7"]})";
+
+class HttpClientTest : public testing::Test {
+protected:
+    int SendToSilentServer() {
+        server.Stall("");
+        HttpClient::millisecondsPerSecond = 1;
+        const int code = client.Send(kRequest);
+        HttpClient::millisecondsPerSecond = 1000;
+        server.Release();
+        return code;
+    }
+
+    test::TestServer server;
+    HttpClient client{server.url() + "/server.php"};
+};
+
+TEST_F(HttpClientTest, PostsTheTextAndHandsOutTheReplyEvenBehindAProxy) {
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+
+    ASSERT_EQ(client.Send(kRequest), 0);
+    EXPECT_EQ(server.Requests().at(0).body, kRequest);
+    EXPECT_THAT(client.RecvAll(), HasSubstr(R"("result":[])"));
+    EXPECT_EQ(client.GetIPAddress(), "127.0.0.1");
+
+    std::string untouched = "kept";
+    EXPECT_EQ(client.Recv(untouched), 0u);
+    EXPECT_EQ(untouched, "kept");
+    EXPECT_EQ(HttpClient().Send(kRequest), HttpClient::kNoAddress);
+}
+
+TEST_F(HttpClientTest, AFailedAttemptLeavesNothingInTheNextReply) {
+    for (const Fault fault : {Fault::ServerError, Fault::NotFound, Fault::CutShort}) {
+        server.Break("", fault, 1);
+        EXPECT_NE(client.Send(kRequest), 0);
+
+        server.ReplyWith("", "whole", 1);
+        EXPECT_EQ(client.Send(kRequest), 0);
+        EXPECT_EQ(client.RecvAll(), "whole");
+    }
+}
+
+TEST_F(HttpClientTest, SilenceLengthensTheTimeOutAndTheThirdForGood) {
+    int silences = 0;
+    for (const int afterNextReply : {45, 45, 60}) {
+        EXPECT_EQ(SendToSilentServer(), CURLE_OPERATION_TIMEDOUT);
+        EXPECT_EQ(HttpClient::timeoutTimer, 60);
+        EXPECT_EQ(HttpClient::timeOutCountInASession, ++silences);
+
+        ASSERT_EQ(client.Send(kRequest), 0);
+        EXPECT_EQ(HttpClient::timeoutTimer, afterNextReply);
+    }
+}
+
+TEST_F(HttpClientTest, TheBaseClientConnectsASocket) {
+    struct SocketClient : Json::Rpc::Client {
+        using Client::Client;
+        size_t Recv(std::string&) override { return 0; }
+    } socket("127.0.0.1", tolvane::PortOfUrl(server.url()));
+
+    EXPECT_TRUE(socket.Connect());
+    socket.Close();
+    server.Stop();
+    EXPECT_FALSE(socket.Connect());
+    EXPECT_EQ(socket.GetSocket(), SocketClient::kNoSocket);
+}
+
+TEST(UrlTest, KnowsPortsAndThisDevice) {
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"http://game.example.com/server.php", 80, false},
+        {"http://127.0.0.1:8123/server.php", 8123, true},
+        {"http://localhost/a:9", 80, true},
+        {"http://[::1]:81", 81, true},
+        {"http://127.0.0.1.example.com", 80, false},
+        {"", 80, false},
+    };
+    for (const auto& [url, port, loopback] : cases) {
+        EXPECT_EQ(tolvane::PortOfUrl(url), port) << url;
+        EXPECT_EQ(tolvane::IsLoopbackUrl(url), loopback) << url;
+    }
+}
+
+}  // namespace

@@ -36,6 +36,7 @@ Window::Window(const std::string& title, int width, int height)
     }
     FitToScreen();
     AskForOpenGLES2();
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // The click that focuses it counts too.
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    width_, height_, SDL_WINDOW_OPENGL));
     Require(window_ != nullptr, "open a window");

@@ -1,0 +1,231 @@
+#include <array>
+#include <thread>
+
+#include "engine/core/Array.h"
+#include "framework/display/TVEBasicObject.h"
+#include "framework/display/TVETextureCache.h"
+#include "framework/screen/EngineUtils.h"
+#include "framework/screen/TVELoadingScreen.h"
+#include "framework/screen/TVEScreenManager.h"
+#include "support/GameTest.h"
+#include "support/Spies.h"
+
+namespace tolvane {
+namespace {
+
+using engine::MakeRef;
+using engine::Ref;
+using test::SpyScreen;
+using testing::ElementsAre;
+using Phase = engine::TouchPhase;
+using Picture = desktop::DrivenGame::Picture;
+
+TVEScreenManager& Screens() { return *EngineUtils::GetInstance()->screenManager; }
+
+class ScreenStack : public test::GameTest {
+protected:
+    explicit ScreenStack(Picture picture = Picture::OnePixel, int width = 960, int height = 640)
+        : GameTest(picture, width, height) {
+        ClearScreens();
+    }
+    ~ScreenStack() override { ClearScreens(); }
+
+    Ref<SpyScreen> Push(const std::string& name) {
+        auto screen = MakeRef<SpyScreen>(name, calls);
+        PushScreen(screen);
+        return screen;
+    }
+    void Fingers(Phase phase, std::vector<desktop::JavaShell::Touch> fingers) {
+        shell.Touches(phase, fingers);
+    }
+
+    test::Calls calls;
+};
+
+TEST(ScreenMetrics, CentreTheDesignAreaInAnyWindow) {
+    struct Case {
+        engine::Size window;
+        float ratio;
+        int left;
+        int bottom;
+    };
+    EngineUtils& metrics = *EngineUtils::GetInstance();
+    metrics.setIsHDDisplay(true);
+    for (const auto& [window, ratio, left, bottom] : {Case{{960, 640}, 1, 0, 0},
+                                                      {{1136, 640}, 1, 88, 0},
+                                                      {{1280, 720}, 1.125, 100, 0},
+                                                      {{800, 480}, 0.75, 40, 0},
+                                                      {{1024, 768}, 16 / 15.f, 0, 42}}) {
+        SCOPED_TRACE(window.width);
+        metrics.SetMetrics(window, {960, 640});
+        EXPECT_FLOAT_EQ(metrics.getResolutionHandler(), ratio);
+        EXPECT_EQ(metrics.getscreenWidthOffset(), left);
+        EXPECT_EQ(metrics.getscreenHeightOffset(), bottom);
+        EXPECT_EQ(metrics.logicalWidth, 480);
+        EXPECT_EQ(metrics.WindowToDesign(left + ratio * 200 + 1, bottom + ratio * 100 + 1),
+                  (DesignPoint{100, 50}));
+    }
+}
+
+TEST(DisplayList, OwnsAndReordersItsChildren) {
+    DisplayContainer list;
+    const TVEBasicObject stranger;
+    std::vector<TVEBasicObject*> children;
+    for (int i = 0; i < 3; ++i) {
+        auto child = MakeRef<TVEBasicObject>();
+        children.push_back(child.get());
+        list.addDisplayChild(std::move(child));
+    }
+    list.setToTop(children[0]);
+    list.setIndex(0, children[2]);
+    list.setToTop(&stranger);
+    EXPECT_EQ(list.getIndexOfDisplayChild(children[2]), 0u);
+    EXPECT_EQ(list.getIndexOfDisplayChild(children[0]), 2u);
+    EXPECT_EQ(list.getIndexOfDisplayChild(&stranger), engine::Array::kNotFound);
+
+    const int objects = engine::Object::LiveCount();
+    list.removeDisplayChild(children[1]);
+    EXPECT_EQ(engine::Object::LiveCount(), objects - 1);
+}
+
+TEST_F(ScreenStack, UpdatesAllScreensButGivesInputToTheTopOne) {
+    game.Back();  // Nobody is there to hear it.
+    const auto lower = Push("a");
+    const auto upper = Push("b");
+    calls.Take();
+
+    Fingers(Phase::Began, {{.x = 201.7f, .y = 539}});
+    game.Back();
+    EXPECT_THAT(calls.Take(), ElementsAre("b touch 100 50", "b back", "a update", "b update",
+                                          "a draw", "b draw"));
+    EXPECT_FALSE(lower->IsActive());
+    EXPECT_TRUE(upper->IsActive());
+}
+
+TEST_F(ScreenStack, OneScreenLeavesAFrameAndThatFrameUpdatesNone) {
+    const auto stays = Push("a");
+    Push("b")->ExitScreen();
+    Push("c")->ExitScreen();
+    calls.Take();
+
+    game.Wait(3);
+    EXPECT_THAT(calls.Take(), ElementsAre("b unload", "b gone", "a draw", "c draw", "c unload",
+                                          "c gone", "a draw", "a update", "a draw"));
+    EXPECT_TRUE(stays->IsActive());
+}
+
+TEST_F(ScreenStack, RefusesAnEleventhScreen) {
+    for (int i = 0; i < 10; ++i) Push("a");
+    calls.Take();
+    Push("b");
+    EXPECT_THAT(calls.Take(), ElementsAre("b gone"));
+}
+
+TEST_F(ScreenStack, ASecondFingerPinchesInsteadOfTouching) {
+    Push("a")->EnableZoom();
+    calls.Take();
+
+    Fingers(Phase::Began, {{0, 100, 600}});
+    Fingers(Phase::Began, {{1, 200, 600}});
+    Fingers(Phase::Moved, {{1, 400, 600}});
+    EXPECT_FLOAT_EQ(EngineUtils::GetInstance()->getScreenZoomFactor(), 1.5f);
+    EXPECT_FLOAT_EQ(EngineUtils::GetInstance()->getCameraX(), 1.5f * 250 / 20);
+    Fingers(Phase::Cancelled, {{1, 400, 600}});
+    Fingers(Phase::Moved, {{0, 110, 600}});
+    EXPECT_THAT(calls.Take(), ElementsAre("a touch 50 20", "a end 200 20", "a move 55 20"));
+}
+
+TEST_F(ScreenStack, ScrollsFromTheThirdMoveAndKeepsTheCameraInTheWorld) {
+    EngineUtils& view = *EngineUtils::GetInstance();
+    view.setWorldWidth(600);
+    auto screen = MakeRef<TVEGameScreen>();
+    screen->EnableScreenScroll();
+    PushScreen(screen);
+
+    game.Drag({400, 100}, {360, 100}, 4);
+    EXPECT_EQ(view.getCameraX(), 20);
+    game.Drag({400, 100}, {0, 0}, 10);
+    EXPECT_EQ(view.getCameraX(), 120);
+    EXPECT_EQ(view.getCameraY(), 0);
+}
+
+TEST_F(ScreenStack, TheHomeKeyNeverReachesAScreenThatIsBeingReleased) {
+    struct Guarded : TVEGameScreen {
+        void UnloadContent() override { unloaded = true; }
+        void HandleHomeButton() override { EXPECT_FALSE(unloaded); }
+        bool unloaded = false;
+    };
+    const std::jthread shellThread([](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            Screens().HandleHomeButton();
+            std::this_thread::yield();
+        }
+    });
+    for (int i = 0; i < 2000; ++i) {
+        PushScreen(MakeRef<Guarded>());
+        Screens().TopScreen()->ExitScreen();
+        Screens().Update(0);
+    }
+}
+
+TEST_F(ScreenStack, TheTransitionSwapsScreensInTheDarkAndLendsTheirTextures) {
+    Push("old");
+    auto next = MakeRef<SpyScreen>("new", calls);
+    next->textures = {"popups", "common"};
+    TransitionTo(std::move(next));
+    calls.Take();
+
+    game.Tap({10, 10});
+    game.Back();
+    game.Wait(22);
+    EXPECT_EQ(calls.Take(), std::vector<std::string>(25, "old draw"));
+    game.Wait(3);
+    EXPECT_THAT(calls.Take(), ElementsAre("old unload", "old gone"));
+    EXPECT_EQ(TVETextureCache::GetUseCount("common"), 1);
+    game.Wait();
+    EXPECT_THAT(calls.Take(), ElementsAre("new load", "new draw"));
+    game.Wait(24);
+    EXPECT_EQ(calls.Take(), std::vector<std::string>(24, "new draw"));
+    game.Wait(2);
+    EXPECT_THAT(calls.Take(), ElementsAre("new draw", "new update", "new draw"));
+
+    ClearScreens();
+    EXPECT_EQ(TVETextureCache::GetTextureWithName("common"), nullptr);
+}
+
+TEST_F(ScreenStack, ATransitionStartedAtAnyMomentOfAnotherEndsOnTheNewerScreen) {
+    for (const int frames : {1, 26, 27, 29, 40}) {
+        auto older = MakeRef<SpyScreen>("older", calls);
+        older->textures = {"popups", "common"};
+        TransitionTo(std::move(older));
+        game.Wait(frames);
+
+        const auto newer = MakeRef<SpyScreen>("newer", calls);
+        TransitionTo(newer);
+        Push("late");  // Its wish to be revealed must not call the transition off.
+        ASSERT_TRUE(game.UntilScreen("SpyScreen"));
+        EXPECT_EQ(Screens().Screens().size(), 1u) << frames;
+        EXPECT_EQ(Screens().TopScreen(), newer.get()) << frames;
+        EXPECT_EQ(TVETextureCache::GetUseCount("popups"), 0) << frames;
+    }
+}
+
+class WideWindow : public ScreenStack {
+protected:
+    WideWindow() : ScreenStack(Picture::Whole, 700, 320) {}
+};
+
+TEST_F(WideWindow, BarsCoverWhatLiesBeyondTheArtworkAndTheFadeCoversAll) {
+    Push("a")->paintsWindow = true;
+    const auto redAt = [&](int x) -> int { return *game.surface().ReadPixels().pixel(x, 100); };
+    game.Wait();
+    EXPECT_THAT((std::array{redAt(65), redAt(66), redAt(633), redAt(634)}),
+                ElementsAre(0, 255, 255, 0));
+
+    TransitionTo(MakeRef<TVEGameScreen>());
+    game.Wait(10);
+    EXPECT_NEAR(redAt(350), 153, 1);
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -38,11 +38,12 @@ TEST(RealWindow, ShrinksToTheScreenAndTakesClicksAndKeys) {
     screens.AddScreen(engine::MakeRef<ClosingScreen>("top", calls));
 
     // The design area begins 88 pixels in, at two pixels to a point.
-    test::Process person({"xdotool", "mousemove", "288", "540", "mousedown", "1", "mousemove", "888",
-                          "40", "mouseup", "1", "key", "Escape"});
+    test::Process person({"xdotool", "mousemove", "288", "540", "mousedown", "1", "mousemove",
+                          "888", "40", "mouseup", "1", "key", "Escape"});
     game.Run();
 
-    EXPECT_THAT(calls.Take(), testing::IsSupersetOf({"top touch 100 50", "top move 400 300", "top end 400 300"}));
+    EXPECT_THAT(calls.Take(),
+                testing::IsSupersetOf({"top touch 100 50", "top move 400 300", "top end 400 300"}));
     screens.RemoveAllScreens();
 }
 

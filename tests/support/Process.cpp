@@ -20,7 +20,8 @@ Process::Process(const std::vector<std::string>& arguments) {
         throw std::runtime_error("cannot make a pipe");
     }
     std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;

@@ -74,7 +74,8 @@ TEST_F(PopUpQueue, APopUpThatRemovesItselfLivesUntilItHasBeenReported) {
     calls.Take();
     game.Release({200, 50});
 
-    EXPECT_THAT(calls.Take(), ElementsAre("1 unload", "1 end", "1 gone", "2 load", "2 update", "2 draw"));
+    EXPECT_THAT(calls.Take(),
+                ElementsAre("1 unload", "1 end", "1 gone", "2 load", "2 update", "2 draw"));
     EXPECT_THAT(delegator.answers, ElementsAre(Pair(1, 50), Pair(1, 200)));
 }
 
@@ -98,8 +99,10 @@ TEST_F(PopUpQueue, TakesTouchesFromTheScreenExceptTheirEndAndHearsOfShaderResets
     game.LoseContext();
 
     auto notes = calls.Take();
-    std::erase_if(notes, [](const auto& note) { return note.ends_with("update") || note.ends_with("draw"); });
-    EXPECT_THAT(notes, ElementsAre("1 touch", "1 move", "1 end", "screen end 20 20", "screen shader", "1 shader"));
+    std::erase_if(
+        notes, [](const auto& note) { return note.ends_with("update") || note.ends_with("draw"); });
+    EXPECT_THAT(notes, ElementsAre("1 touch", "1 move", "1 end", "screen end 20 20",
+                                   "screen shader", "1 shader"));
 }
 
 }  // namespace

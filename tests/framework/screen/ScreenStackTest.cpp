@@ -83,9 +83,10 @@ TEST(DisplayList, OwnsAndReordersItsChildren) {
     EXPECT_EQ(list.getIndexOfDisplayChild(children[0]), 2u);
     EXPECT_EQ(list.getIndexOfDisplayChild(&stranger), engine::Array::kNotFound);
 
-    const int objects = engine::Object::LiveCount();
-    list.removeDisplayChild(children[1]);
-    EXPECT_EQ(engine::Object::LiveCount(), objects - 1);
+    const Ref<TVEBasicObject> removed(children[1]);
+    EXPECT_EQ(removed->ReferenceCount(), 2);
+    list.removeDisplayChild(removed.get());
+    EXPECT_EQ(removed->ReferenceCount(), 1);
 }
 
 TEST_F(ScreenStack, UpdatesAllScreensButGivesInputToTheTopOne) {

@@ -28,6 +28,7 @@ class BitmapFont {
 public:
     explicit BitmapFont(const Element& font)
         : font_(font),
+          typeface_(font.Get("family")),
           characters_(Characters(font)),
           size_(font.Number("size")),
           margin_(ToEven(size_ / 6)),
@@ -62,7 +63,7 @@ public:
 
 private:
     double Width(char letter) const {
-        return Typeface(font_.Get("family")).WidthOf({letter}, size_) * font_.Number("stretch", 1);
+        return typeface_.WidthOf({letter}, size_) * font_.Number("stretch", 1);
     }
 
     int Advance(char letter) const { return ToEven(Width(letter) + font_.Number("spacing", 0)); }
@@ -75,7 +76,7 @@ private:
                                        ") scale(" + font_.Get("stretch", "1") + " 1)"},
                      {"font-family", font_.Get("family")},
                      {"font-size", ToText(size_)},
-                     {"font-weight", "bold"},
+                     {"font-weight", ToText(typeface_.weight())},
                      {"stroke-linejoin", "round"}},
                     texture.children};
         PutLetter(pen, letter);
@@ -119,6 +120,7 @@ private:
     }
 
     Element font_;
+    Typeface typeface_;
     std::string characters_;
     double size_;
     int margin_;  // Room for outlines and shadows around the glyph's cell.
@@ -130,8 +132,7 @@ private:
 
 Asset ReadBitmapFont(const Element& font, const Library& library) {
     const BitmapFont bitmapFont(font);
-    return {font.place, font.ToXml() + Typeface(font.Get("family")).File().string(),
-            bitmapFont.Glyphs(library),
+    return {font.place, font.ToXml(), bitmapFont.Glyphs(library),
             [bitmapFont](const Asset::Drawings& glyphs, const Cache& cache) {
                 return bitmapFont.Make(glyphs, cache);
             }};
@@ -139,7 +140,7 @@ Asset ReadBitmapFont(const Element& font, const Library& library) {
 
 Asset ReadTrueTypeFont(const Element& font, const Library&) {
     return FinishedFile(font.place, font.Get("name") + ".ttf",
-                        ReadFile(Typeface(font.Get("family")).File()));
+                        ReadFile(Typeface(font.Get("family")).file()));
 }
 
 }  // namespace assets

@@ -91,6 +91,7 @@ const std::map<std::string, Function> kFunctions = {
           return Mix({a[0], "#000", a[1]});
       }}},
     {"alpha", {2, Alpha}},
+    {"fontweight", {1, [](const Arguments& a) { return ToText(Typeface(a[0]).weight()); }}},
     {"textwidth", {3, TextWidth}},
 };
 

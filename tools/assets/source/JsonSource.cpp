@@ -23,9 +23,10 @@ Json::Value NumberOrText(const std::string& text) {
 }
 
 void Splice(Json::Value& array, const Json::Value& included) {
-    if (!included.isArray()) array.append(included);
     if (included.isArray()) {
         for (const Json::Value& item : included) array.append(item);
+    } else {
+        array.append(included);
     }
 }
 

@@ -17,7 +17,7 @@ std::string Property(const Pattern& pattern, const char* name) {
 
 }  // namespace
 
-Path Typeface::File() const {
+Typeface::Typeface(std::string family) : family_(std::move(family)) {
     const Pattern wanted(
         FcNameParse(reinterpret_cast<const FcChar8*>((family_ + ":bold").c_str())));
     FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
@@ -27,7 +27,8 @@ Path Typeface::File() const {
     if (Property(found, FC_FAMILY) != family_) {
         throw std::runtime_error("the font '" + family_ + "' is not installed");
     }
-    return Property(found, FC_FILE);
+    file_ = Property(found, FC_FILE);
+    weight_ = Property(found, FC_STYLE) == "Bold" ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL;
 }
 
 Typeface::Layout Typeface::LayOut(const std::string& text, double size) const {
@@ -38,7 +39,7 @@ Typeface::Layout Typeface::LayOut(const std::string& text, double size) const {
     const Handle<PangoFontDescription, pango_font_description_free> font(
         pango_font_description_new());
     pango_font_description_set_family(font.get(), family_.c_str());
-    pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
+    pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(weight_));
     pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
 
     Layout layout(pango_layout_new(context.get()));

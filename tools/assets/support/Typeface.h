@@ -14,15 +14,18 @@ class Typeface {
 public:
     using Layout = Handle<PangoLayout, g_object_unref>;
 
-    explicit Typeface(std::string family) : family_(std::move(family)) {}
-
     // Throws when the family is not installed.
-    Path File() const;
+    explicit Typeface(std::string family);
+
+    const Path& file() const { return file_; }
+    int weight() const { return weight_; }
     Layout LayOut(const std::string& text, double size) const;
     double WidthOf(const std::string& text, double size) const;
 
 private:
     std::string family_;
+    Path file_;
+    int weight_;  // As in CSS. Asking for more than a font has would smear its letters.
 };
 
 }  // namespace assets

@@ -39,11 +39,7 @@ public final class Device {
         applicationPackage = Path.of(packagePath).toAbsolutePath();
         proposedId = deviceId;
         Web.setOpensAddresses(!testing);
-        try {
-            TVERenderer.nativeSetPackagePath(applicationPackage.toString());
-        } catch (UnsatisfiedLinkError absent) {
-            // WIRE: TVERenderer: drop this catch once the library exports nativeSetPackagePath
-        }
+        TVERenderer.nativeSetPackagePath(applicationPackage.toString());
         return true;
     }
 

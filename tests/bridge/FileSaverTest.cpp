@@ -1,9 +1,8 @@
-#include <minizip/zip.h>
-
 #include "bridge/FileSaverJni.h"
 #include "bridge/TVEFileSaverAdapter.h"
 #include "support/LogRecorder.h"
 #include "support/ShellTest.h"
+#include "support/ZipBuilder.h"
 
 namespace tolvane {
 namespace {
@@ -13,25 +12,16 @@ using Files = TVEFileSaverAdapter;
 using test::ReadFile;
 using testing::IsEmpty;
 
-std::string WriteZip(const std::string& path,
-                     const std::vector<std::pair<std::string, std::string>>& entries) {
-    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-    for (const auto& [name, content] : entries) {
-        zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                            1);
-        zipWriteInFileInZip(zip, content.data(), content.size());
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
+std::string ZipAt(const std::string& path, const std::vector<test::ZipEntry>& entries) {
+    test::WriteZip(path, entries);
     return path;
 }
 
 // A base, so that the package exists before the shell starts.
 struct SmallPackage {
     test::TemporaryFolder packageFolder;
-    std::string package =
-        WriteZip(packageFolder / "package.zip",
-                 {{"assets/Skin.zip", "\xFF\x01skin"}, {"secret", "beside the assets"}});
+    std::string package = ZipAt(packageFolder / "package.zip", {{"assets/Skin.zip", "\xFF\x01skin"},
+                                                                {"secret", "beside the assets"}});
 };
 
 class FileSaver : protected SmallPackage, public test::ShellTest {
@@ -90,7 +80,7 @@ TEST_F(FileSaver, NoNameReachesOutsideTheDocumentsFolder) {
         Files::CreateFolderInPath(name + "-folder");
     }
     bridge::ExtractFilesInJni(
-        WriteZip(InDocuments("slip.zip"), {{"../../documents-victim", "unpacked"}}), "machine");
+        ZipAt(InDocuments("slip.zip"), {{"../../documents-victim", "unpacked"}}), "machine");
     EXPECT_EQ(ReadFile(victim), "intact");
     EXPECT_FALSE(fs::exists(victim + "-folder"));
 
@@ -115,14 +105,14 @@ TEST_F(FileSaver, ExtractionReplacesFilesAndSaysWhetherItWorked) {
     const std::string folder = InDocuments("machine");
     test::WriteFile(folder + "/a.txt", "the older text");
     const std::string archive =
-        WriteZip(InDocuments("good.zip"), {{"a.txt", "new"}, {"art/b.txt", "b"}});
+        ZipAt(InDocuments("good.zip"), {{"a.txt", "new"}, {"art/b.txt", "b"}});
     EXPECT_TRUE(Files::ExtractFilesIn(archive, folder));
     EXPECT_EQ(ReadFile(folder + "/a.txt"), "new");
     bridge::ExtractFilesInJni(archive, "by-the-shell");
     EXPECT_EQ(ReadFile(InDocuments("by-the-shell/art/b.txt")), "b");
 
     EXPECT_FALSE(Files::ExtractFilesIn(InDocuments("absent.zip"), folder));
-    EXPECT_FALSE(Files::ExtractFilesIn(WriteZip(InDocuments("slip.zip"), {{"../x", "x"}}), folder));
+    EXPECT_FALSE(Files::ExtractFilesIn(ZipAt(InDocuments("slip.zip"), {{"../x", "x"}}), folder));
 }
 
 TEST_F(FileSaver, MovesADownloadIntoTheDocumentsOnce) {

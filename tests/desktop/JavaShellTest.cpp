@@ -1,10 +1,9 @@
-#include "host/JavaShell.h"
-
 #include <gmock/gmock.h>
 
 #include "bridge/MiscAdapter.h"
 #include "bridge/TVEFileSaverAdapter.h"
 #include "engine/shell/ShellLookup.h"
+#include "host/JavaShell.h"
 #include "support/TemporaryFolder.h"
 
 namespace desktop {
@@ -25,7 +24,8 @@ TEST(JavaShell, UsesAnyDataFolderWhateverTheLocale) {
 TEST(JavaShell, RefusesADataFolderThatItCannotMake) {
     const test::TemporaryFolder home;
     test::WriteFile(home / "file", "");
-    EXPECT_THROW(JavaShell({.dataFolder = home / "file/virod", .packagePath = {}}), std::runtime_error);
+    EXPECT_THROW(JavaShell({.dataFolder = home / "file/virod", .packagePath = {}}),
+                 std::runtime_error);
 }
 
 // Every other test relies on this count being 0.

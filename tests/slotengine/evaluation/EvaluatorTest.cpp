@@ -150,6 +150,7 @@ TEST_F(EvaluatorTest, AgreesWithAPlainReferenceOnRandomGrids) {
 
 TEST_F(EvaluatorTest, ExactlyEightTotalBetsAreABigWin) {
     BRMSlotStateEvaluator evaluator;
+    SetPay(1, 2, 0);
     for (int pay : {159, 160}) {
         SetPay(1, 3, pay);
         EXPECT_EQ(evaluator.EvaluateState(WithMiddleRow({1, 1, 1, 2, 3}), 20, 1).totalWin, pay);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/screen/TVEGameScreen.h"
+
+namespace veltrano {
+class BRMGenericSlotMachine;
+}
+
+namespace slots {
+
+// The screen on which one machine is played, under the heads-up display.
+class GamePlayScreen : public tolvane::TVEGameScreen {
+public:
+    // For the machine that `GameUtil::GetMachineID` names.
+    GamePlayScreen();
+    explicit GamePlayScreen(engine::Ref<veltrano::BRMGenericSlotMachine> machine);
+    ~GamePlayScreen() override;
+
+    // Null while no machine is open.
+    static GamePlayScreen* Current();
+
+    void LoadContent() override;
+    void UnloadContent() override;
+    void Update(int64_t milliseconds) override;
+    void Draw() override;
+    void HandleTouchAtX(int x, int y) override;
+    void HandleTouchMoveAtX(int x, int y) override;
+    void HandleTouchEndAtX(int x, int y) override;
+    void HandleBackButton() override;
+    void DoActionToFirstSpinResponse();
+
+    veltrano::BRMGenericSlotMachine& machine() const { return *machine_; }
+
+private:
+    engine::Ref<veltrano::BRMGenericSlotMachine> machine_;
+};
+
+}  // namespace slots

@@ -1,0 +1,17 @@
+#include "slotengine/reels/BRMReelStripSimulator.h"
+
+namespace veltrano {
+
+void BRMReelStripSimulator::LoadContent() {
+    ReelStripSimulator::LoadContent();
+    common_ = tolvane::TextureUse::WithSheet("common");
+    SetSideAnticipationAnimation("common/anticipationAnim/height");
+    SetTopBottomAnticipationAnimation("common/anticipationAnim/width");
+}
+
+void BRMReelStripSimulator::UnloadContent() {
+    ReelStripSimulator::UnloadContent();
+    common_.Release();
+}
+
+}  // namespace veltrano

@@ -21,10 +21,14 @@ struct Features {
 constexpr float kCardY = 150;
 constexpr int kWildSymbol = 9;
 
-const Features kEverything{{{"paytable/wild", 130}, {"paytable/bonus", 240}, {"paytable/frenzy", 350}}, 120};
+const Features kEverything{
+    {{"paytable/wild", 130}, {"paytable/bonus", 240}, {"paytable/frenzy", 350}}, 120};
 const Features kNoBonus{{{"paytable/wild2", 175}, {"paytable/frenzy", 305}}, 170};
-const Features kExpandingWithoutFreeSpins{{{"paytable/wild3", 130}, {"paytable/expandingWild", 240}, {"paytable/bonus", 350}}, 120};
-const Features kExpanding{{{"paytable/expandingWild", 130}, {"paytable/bonus", 240}, {"paytable/frenzy", 350}}, std::nullopt};
+const Features kExpandingWithoutFreeSpins{
+    {{"paytable/wild3", 130}, {"paytable/expandingWild", 240}, {"paytable/bonus", 350}}, 120};
+const Features kExpanding{
+    {{"paytable/expandingWild", 130}, {"paytable/bonus", 240}, {"paytable/frenzy", 350}},
+    std::nullopt};
 
 const std::map<std::string, Features> kFeaturesByMachine{
     {"petsonboard", kEverything},
@@ -40,7 +44,8 @@ const std::map<std::string, Features> kFeaturesByMachine{
 void FeaturesPage::LoadContent() {
     const auto machine = kFeaturesByMachine.find(GameUtil::GetInstance()->GetMachineID());
     if (machine == kFeaturesByMachine.end()) return;
-    for (const auto [frame, x] : machine->second.cards) cards_.emplace_back().Show(frame, {x, kCardY});
+    for (const auto [frame, x] : machine->second.cards)
+        cards_.emplace_back().Show(frame, {x, kCardY});
     wildPaysX_ = machine->second.wildPaysX;
 }
 

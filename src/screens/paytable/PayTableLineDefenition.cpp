@@ -25,7 +25,8 @@ void ShowSmall(Picture& picture, const char* frame, Point centre) {
 
 void PayTableLineDefenition::LoadContent(const std::vector<int>& cells, int index, Color color) {
     color_ = color;
-    ShowSmall(box_, "paytable/paytableBox", {kBoxX[index % kBoxesInARow], kBoxY[index / kBoxesInARow]});
+    ShowSmall(box_, "paytable/paytableBox",
+              {kBoxX[index % kBoxesInARow], kBoxY[index / kBoxesInARow]});
     for (const int cell : cells) {
         if (cell < 0 || cell >= kRows * kReels || std::ssize(cells_) == kReels) continue;
         const Offset place{kCellX[cell % kReels], kCellY[cell / kReels]};

@@ -16,9 +16,9 @@ protected:
     // How a symbol's pays are listed, from the longest run down.
     struct PayList {
         Font& font;
-        Point first;          // Where the first run's length ends.
-        const char* dash;     // After a run's length.
-        float gap;            // Before its pay.
+        Point first;       // Where the first run's length ends.
+        const char* dash;  // After a run's length.
+        float gap;         // Before its pay.
         float lineDistance;
     };
 

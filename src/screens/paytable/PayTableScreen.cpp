@@ -56,9 +56,7 @@ void PayTableScreen::LoadContent() {
     PlaySoundEffect(kPopUpSound);
 }
 
-void PayTableScreen::UnloadContent() {
-    content_.reset();
-}
+void PayTableScreen::UnloadContent() { content_.reset(); }
 
 void PayTableScreen::Update(int64_t /*milliseconds*/) {
     HUD::GetInstance()->Update();

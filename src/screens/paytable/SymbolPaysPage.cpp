@@ -22,8 +22,9 @@ struct Place {
 constexpr Row kUpper{225, 182, 186};
 constexpr Row kLower{121, 78, 85};
 // By symbol id.
-constexpr Place kPlaces[] = {{116, kUpper}, {177, kUpper}, {245, kUpper}, {317, kUpper}, {374, kUpper},
-                             {128, kLower}, {204, kLower}, {277, kLower}, {347, kLower}};
+constexpr Place kPlaces[] = {{116, kUpper}, {177, kUpper}, {245, kUpper},
+                             {317, kUpper}, {374, kUpper}, {128, kLower},
+                             {204, kLower}, {277, kLower}, {347, kLower}};
 constexpr float kSymbolScale = 0.6f;
 
 }  // namespace

@@ -32,18 +32,14 @@ int RandomStart(int length) {
 }
 
 // Into the range from 0 up to `period`.
-float Wrapped(float value, float period) {
-    return value - std::floor(value / period) * period;
-}
+float Wrapped(float value, float period) { return value - std::floor(value / period) * period; }
 
 }  // namespace
 
 SlotReels::SlotReels(std::string folder)
     : slotMachienName_(std::move(folder)), parsedData_(SymbolDefinition::Read(slotMachienName_)) {}
 
-SlotReels::~SlotReels() {
-    TVEReelTweener::RemoveTween(this);
-}
+SlotReels::~SlotReels() { TVEReelTweener::RemoveTween(this); }
 
 void SlotReels::LoadContent() {
     if (!parsedData_ || RowPitch() <= 0 || !strips_.empty()) return;
@@ -76,7 +72,8 @@ void SlotReels::StartSpin(const Grid& grid) {
     int bonusReels = 0;
     int suspense = 0;
     for (int reel = 0; reel < ReelCount(); ++reel) {
-        if (bonusReels >= SlotEngineConstants::numSymbolsForBonus - 1) suspense += kSuspenseDuration;
+        if (bonusReels >= SlotEngineConstants::numSymbolsForBonus - 1)
+            suspense += kSuspenseDuration;
         if (grid.ReelShows(reel, SlotEngineConstants::symBonus)) ++bonusReels;
 
         Strip& strip = strips_[reel];

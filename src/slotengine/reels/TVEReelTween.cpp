@@ -20,9 +20,7 @@ constexpr float kReturnAcceleration = -0.4f * kAcceleration;
 constexpr float kFastestReturn = 12;
 constexpr float kSnapDistance = 7;
 
-int64_t Now() {
-    return engine::Clock::Microseconds() / 1000;
-}
+int64_t Now() { return engine::Clock::Microseconds() / 1000; }
 
 }  // namespace
 

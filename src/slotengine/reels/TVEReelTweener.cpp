@@ -32,8 +32,6 @@ void TVEReelTweener::RemoveTween(const void* target) {
     std::erase_if(Running(), [&](const auto& tween) { return tween->target() == target; });
 }
 
-void TVEReelTweener::RemoveAllTween() {
-    Running().clear();
-}
+void TVEReelTweener::RemoveAllTween() { Running().clear(); }
 
 }  // namespace veltrano

@@ -3,17 +3,11 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace desktop {
 namespace {
 
 constexpr int kLargestSide = 8192;
-
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
 
 void ReadSize(const std::string& text, HostOptions& options) {
     char extra = 0;
@@ -26,12 +20,6 @@ void ReadSize(const std::string& text, HostOptions& options) {
 }
 
 }  // namespace
-
-std::filesystem::path HostOptions::DefaultDataFolder() {
-    const std::filesystem::path dataHome = Environment("XDG_DATA_HOME");
-    if (dataHome.is_absolute()) return dataHome / "virod";
-    return std::filesystem::path(Environment("HOME")) / ".local/share/virod";
-}
 
 void HostOptions::AddTo(CLI::App& commandLine) {
     commandLine.add_option("--data", dataFolder, "Where progress, downloads and the log are kept")

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <csignal>
 #include <stdexcept>
 
 #include "Settings.h"
@@ -19,6 +20,16 @@ constexpr char kLoopback[] = "127.0.0.1";
 constexpr int kNotFound = 404;
 constexpr size_t kWorkerThreads = 16;
 constexpr size_t kMaxRequestBytes = 1 << 20;
+
+// The library sets SIGPIPE to be ignored. A Java machine in this process has a handler of its own
+// that does the same, and complains when that is replaced.
+std::unique_ptr<httplib::Server> MakeHttpServer() {
+    struct sigaction before = {};
+    sigaction(SIGPIPE, nullptr, &before);
+    auto server = std::make_unique<httplib::Server>();
+    if (before.sa_handler != SIG_DFL) sigaction(SIGPIPE, &before, nullptr);
+    return server;
+}
 
 }  // namespace
 
@@ -56,7 +67,7 @@ struct GameServer::Routes {
 std::string GameServer::BuiltContentFolder() { return VIROD_SERVER_CONTENT; }
 
 GameServer::GameServer(Options options)
-    : routes_(std::make_unique<Routes>(options)), http_(std::make_unique<httplib::Server>()) {
+    : routes_(std::make_unique<Routes>(options)), http_(MakeHttpServer()) {
     http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     // Each of the game's many channels would keep a connection open, and with it a worker; and
     // stopping would wait for them all to time out.

@@ -1,34 +1,8 @@
 #include "server/JsonText.h"
 
-#include <json/reader.h>
 #include <json/writer.h>
 
-#include <memory>
-
 namespace desktop {
-namespace {
-
-constexpr int kMaxNesting = 32;
-
-std::unique_ptr<Json::CharReader> MakeReader() {
-    Json::CharReaderBuilder builder;
-    builder["failIfExtra"] = true;
-    builder["stackLimit"] = kMaxNesting;
-    return std::unique_ptr<Json::CharReader>(builder.newCharReader());
-}
-
-}  // namespace
-
-std::optional<Json::Value> ParseJson(const std::string& text) {
-    thread_local const auto reader = MakeReader();
-    try {
-        Json::Value value;
-        if (reader->parse(text.data(), text.data() + text.size(), &value, nullptr)) return value;
-    } catch (const Json::Exception&) {
-        // The reader throws for a text that is nested too deeply.
-    }
-    return std::nullopt;
-}
 
 std::string WriteJson(const Json::Value& value) {
     Json::FastWriter writer;

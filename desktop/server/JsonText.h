@@ -3,14 +3,14 @@
 #include <json/value.h>
 
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <utility>
 
+#include "gamedata/channel/JsonText.h"
+
 namespace desktop {
 
-// Nothing when the text is not one whole JSON value.
-std::optional<Json::Value> ParseJson(const std::string& text);
+using slots::ParseJson;
 std::string WriteJson(const Json::Value& value);
 
 Json::Value JsonObject(std::initializer_list<std::pair<const char*, Json::Value>> members);

@@ -5,17 +5,11 @@
 #include <iostream>
 
 #include "server/GameServer.h"
+#include "server/UserDataFolder.h"
 
 namespace {
 
 constexpr int kHighestPort = 65535;
-
-std::string DefaultDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return std::string(dataHome) + "/virod/server";
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : ".") + "/.local/share/virod/server";
-}
 
 void ServeUntilStopped(const desktop::GameServer::Options& options) {
     // Blocked before the server starts its threads, so that only `sigwait` receives them.
@@ -34,7 +28,7 @@ void ServeUntilStopped(const desktop::GameServer::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    desktop::GameServer::Options options{.dataFolder = DefaultDataFolder()};
+    desktop::GameServer::Options options{.dataFolder = desktop::UserDataFolder() / "server"};
     CLI::App app("The local game server of Virod Of Brimhaul. Prints its base URL and serves.");
     app.add_option("--port", options.port, "The loopback port; 0 picks a free one")
         ->check(CLI::Range(0, kHighestPort));

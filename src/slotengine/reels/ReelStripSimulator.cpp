@@ -154,14 +154,25 @@ void ReelStripSimulator::MoveReels() {
         if (motion.IsStopped()) continue;
         const bool driven = index == 0 || reels_[index - 1].motion.IsAccelerating();
         motion.Step(quickStop_ ? kQuickStopHaste : 1, driven);
-        if (motion.IsStopped() && onReelStop_) onReelStop_(index);
+        if (!motion.IsStopped()) continue;
+        if (index == ReelCount() - 1) return FinishSpin();
+        ReportStop(index);
     }
-    if (reels_.back().motion.IsStopped()) FinishSpin();
+}
+
+void ReelStripSimulator::ReportStop(int reel) const {
+    if (onReelStop_) onReelStop_(reel);
 }
 
 void ReelStripSimulator::FinishSpin() {
-    // Nothing moves a reel from here on, so one that was overtaken must not stay between symbols.
-    for (Reel& reel : reels_) reel.motion.RestAt(geometry_.origin.y);
+    // A quick stop lets the last reel overtake an anticipated one, which nothing would move again.
+    for (int index = 0; index < ReelCount(); ++index) {
+        ReelMotion& motion = reels_[index].motion;
+        if (motion.IsStopped()) continue;
+        motion.RestAt(motion.target());
+        ReportStop(index);
+    }
+    ReportStop(ReelCount() - 1);
     spinning_ = false;
     tolvane::Post(notification::kSpinCompleted);
     OnSpinStop();

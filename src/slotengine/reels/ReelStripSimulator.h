@@ -107,6 +107,7 @@ private:
     void MarkAnticipation(int symbol, int reelsNeeded);
     void LaunchReels();
     void MoveReels();
+    void ReportStop(int reel) const;
     void FinishSpin();
     void UpdateLinesPhase();
     void ShowActiveLine();

@@ -42,6 +42,7 @@ inline constexpr char kDoubleOrNothingStake[] = "DoNLastCoinBalance";
 // Options
 
 // Popups
+inline constexpr char kShareBigWinInBackground[] = "shareBigWinInBackground";
 
 // Minigames
 inline constexpr char kMiniGameChapter[] = "MiniGameChapter";

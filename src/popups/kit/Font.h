@@ -28,7 +28,8 @@ private:
     tolvane::TextureUse texture_;
 };
 
-// Body text on a panel, and the lettering of buttons.
+// A panel's title and body text, and the lettering of buttons.
+inline constexpr char kTitleFont[] = "borisblack_56";
 inline constexpr char kBodyFont[] = "impressBT_40_normal";
 inline constexpr char kCaptionFont[] = "impressBT_40";
 

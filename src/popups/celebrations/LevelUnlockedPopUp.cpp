@@ -1,0 +1,42 @@
+#include "popups/celebrations/LevelUnlockedPopUp.h"
+
+#include "gamedata/GameUtil.h"
+#include "gamedata/config/GameData.h"
+
+namespace slots {
+
+LevelUnlockedPopUp::LevelUnlockedPopUp(int level)
+    : CelebrationPopUp(kLevelUnlockedPopUp, {"popups", "common", "characters", "MGChapter1Level1"}),
+      level_(level),
+      reward_(GameData::GetInstance()->GetRewardCoins(level)) {}
+
+void LevelUnlockedPopUp::LoadContent() {
+    panel_.Show(kLargePanel);
+    bubble_.Show("popups/bubbleAndStars");
+    lady_.Show("characters/lady/ladyRight", panel_.At(-105, -25));
+    buttons_.Add(kCollect, kGreenButton, {230, 60});
+    buttons_.Add(kShare, kBlueButton, {350, 60});
+    PlayTune("slotsWin.wav");
+}
+
+void LevelUnlockedPopUp::Draw() {
+    DrawOverlay();
+    confetti_.Draw();
+    panel_.Draw();
+    bubble_.Draw();
+    lady_.Draw();
+    buttons_.Draw();
+    DrawTexts();
+}
+
+void LevelUnlockedPopUp::DrawTexts() {
+    title_.DrawRight(panel_.At(60, 102), "Level Up!");
+    body_.DrawRight(panel_.At(65, 55), "You are now at level:");
+    body_.DrawRight(panel_.At(125, -80), "Yar! " + std::to_string(reward_) + " Bonus Chips!");
+    number_.DrawRight(panel_.At(55, -25), GameUtil::AddCommasInNumber(level_));
+    captions_.DrawRight(buttons_[kShare].At(24, -12), "Share");
+    captions_.DrawRight(buttons_[kCollect].At(29, -12), "Collect");
+    if (betAmountUnlocked_) body_.DrawCentred(panel_.At(60, -40), "New Bet Amount Unlocked!");
+}
+
+}  // namespace slots

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "popups/kit/PopUp.h"
+
+namespace slots {
+
+// Offers the choice between logging in and playing as a guest. It draws from the loading screen's
+// sheet, which must be loaded.
+class LogInPopUp : public PopUp {
+public:
+    enum Result { kLogIn, kGuest };
+
+    LogInPopUp() : PopUp(kLogInPopUp, {}) {}
+
+    void LoadContent() override;
+    void Draw() override;
+
+private:
+    Picture icon_;
+    Font captions_{"impressBT_12", kOrange, 0.5f};
+};
+
+}  // namespace slots

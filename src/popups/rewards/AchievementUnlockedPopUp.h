@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "framework/display/TVETexture2D.h"
+#include "popups/kit/PopUp.h"
+
+namespace slots {
+
+// Shows a new achievement's picture. The delegator pays its reward and removes the popup.
+class AchievementUnlockedPopUp : public PopUp {
+public:
+    enum Result { kCollect = 1 };
+
+    AchievementUnlockedPopUp() : PopUp(kAchievementUnlockedPopUp, {"popups"}) {}
+
+    // Before the popup is queued. The id is also the name of the picture.
+    void setAchievement(std::string id) { achievement_ = std::move(id); }
+    // Only for a social-network player, and not during free spins.
+    static void PublishAchievement(const std::string& id);
+
+    void LoadContent() override;
+    void Draw() override;
+    int HandleEndAt(int x, int y) override;
+
+private:
+    std::string achievement_;
+    tolvane::TVETexture2D iconTexture_;
+    Picture icon_;
+    Picture stars_;
+    Picture coins_;
+    Font title_{kTitleFont, kRed};
+    Font body_{kBodyFont, kBrown, 1};
+    Font caption_{kCaptionFont, kWhite, 1};
+};
+
+}  // namespace slots

@@ -38,6 +38,7 @@ inline constexpr char kOfferSpinCount[] = "tapjoyTenSpins";
 inline constexpr char kDoubleOrNothingStake[] = "DoNLastCoinBalance";
 
 // Loading and lobby
+inline constexpr char kFBLogin[] = "FBLogin";
 
 // Options
 

@@ -19,6 +19,8 @@
 #include "gamedata/config/GameData.h"
 #include "gamedata/profile/UserData.h"
 #include "screens/app/BRMGameLayer.h"
+#include "screens/machine/GamePlayScreen.h"
+#include "slotengine/machines/BRMGenericSlotMachine.h"
 
 namespace slots {
 
@@ -106,6 +108,8 @@ void AppDelegate::LaunchGame() {
 
 void AppDelegate::RestartGame() {
     Misc().SaveLong(stored_key::kApplicationStartTime, Clock::Seconds());
+    // A round that is cut short is credited while the profile is still the player's.
+    if (GamePlayScreen* screen = GamePlayScreen::Current()) screen->machine().Leave();
     GameUtil::GetInstance()->ResetAllGameData();
     // WIRE: SplashScreen: tolvane::TransitionTo(MakeRef<SplashScreen>());
     GameUtil::segmentedSessionCount = 0;

@@ -9,6 +9,7 @@
 #include "gamedata/GameUtil.h"
 #include "gamedata/config/GameData.h"
 #include "gamedata/profile/UserData.h"
+#include "popups/celebrations/LevelUnlockedPopUp.h"
 
 namespace slots {
 namespace {
@@ -53,7 +54,7 @@ void RaisePlayerTo(int level, bool inFreeSpins) {
         GameUtil::levelUpPending = true;
         return;
     }
-    // WIRE: LevelUnlockedPopUp: tolvane::RaisePopUp(engine::MakeRef<LevelUnlockedPopUp>(level));
+    tolvane::RaisePopUp(engine::MakeRef<LevelUnlockedPopUp>(level));
     // WIRE: MachineUnlockSuccessPopup: if (machine) raise one for *machine
 }
 

@@ -1,0 +1,89 @@
+#include "screens/machine/GamePlayScreen.h"
+
+#include "framework/screen/TVEScreenManager.h"
+#include "gamedata/GameUtil.h"
+#include "gamedata/profile/UserData.h"
+#include "screens/hud/HUD.h"
+#include "slotengine/download/SlotEngineAssetManager.h"
+#include "slotengine/machines/BRMExpandingWildsMachine.h"
+#include "slotengine/machines/GameRules.h"
+
+namespace slots {
+namespace {
+
+using namespace veltrano;
+
+engine::Ref<BRMGenericSlotMachine> MakeMachine(const std::string& id) {
+    if (HasExpandingWilds(id)) return engine::MakeRef<BRMExpandingWildsMachine>(id);
+    return engine::MakeRef<BRMGenericSlotMachine>(id);
+}
+
+}  // namespace
+
+GamePlayScreen::GamePlayScreen()
+    : GamePlayScreen(MakeMachine(GameUtil::GetInstance()->GetMachineID())) {}
+
+GamePlayScreen::GamePlayScreen(engine::Ref<BRMGenericSlotMachine> machine)
+    : machine_(std::move(machine)) {}
+
+GamePlayScreen::~GamePlayScreen() = default;
+
+GamePlayScreen* GamePlayScreen::Current() {
+    const auto& screens = tolvane::EngineUtils::GetInstance()->screenManager->Screens();
+    return screens.empty() ? nullptr : dynamic_cast<GamePlayScreen*>(screens.front().get());
+}
+
+void GamePlayScreen::LoadContent() {
+    HUD::GetInstance()->SetHomeButtonStatus(true);
+    Player().SetAsNotFirstSpin();
+    machine_->LoadContent();
+    if (!machine_->IsPlayable()) {
+        // The next tap on its icon then fetches the files again.
+        SlotEngineAssetManager::ForgetInstalledVersions(machine_->getSlotMachienName());
+    }
+    RevealScreen();
+}
+
+void GamePlayScreen::UnloadContent() {
+    StopBackgroundMusic();
+    machine_->UnloadContent();
+}
+
+void GamePlayScreen::Update(int64_t milliseconds) {
+    // A machine that could not be loaded sends the player back.
+    if (!machine_->IsInPlay()) return HUD::GetInstance()->HandleBackButton();
+
+    machine_->Update(milliseconds);
+    HUD::GetInstance()->Update();
+}
+
+void GamePlayScreen::Draw() {
+    machine_->Draw();
+    HUD::GetInstance()->Draw();
+}
+
+void GamePlayScreen::HandleTouchAtX(int x, int y) {
+    machine_->HandleTouchAtX(x, y);
+    HUD::GetInstance()->HandleTouchAtX(x, y);
+}
+
+void GamePlayScreen::HandleTouchMoveAtX(int x, int y) {
+    machine_->HandleTouchMoveAtX(x, y);
+    HUD::GetInstance()->HandleTouchMoveAtX(x, y);
+}
+
+void GamePlayScreen::HandleTouchEndAtX(int x, int y) {
+    machine_->HandleTouchEndAtX(x, y);
+    HUD::GetInstance()->HandleTouchEndAtX(x, y);
+}
+
+void GamePlayScreen::HandleBackButton() {
+    if (!machine_->HandleBackButtonTouch()) HUD::GetInstance()->HandleBackButton();
+}
+
+void GamePlayScreen::DoActionToFirstSpinResponse() {
+    Player().SetAsNotFirstSpin();
+    RevealScreen();
+}
+
+}  // namespace slots

@@ -1,0 +1,86 @@
+#include "framework/screen/PopUpManager.h"
+#include "gamedata/GameUtil.h"
+#include "gamedata/config/GameData.h"
+#include "gamedata/profile/UserData.h"
+#include "popups/PopUpID.h"
+#include "screens/hud/HUD.h"
+#include "support/MachineTest.h"
+
+namespace slots {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class HUDTest : public test::MachineTest {
+protected:
+    HUDTest() {
+        server.Edit("content.json", R"({
+            "levels": [{"id": "1", "name": "", "xpRequired": "0", "rewardCoins": "0"},
+                       {"id": "2", "name": "", "xpRequired": "200", "rewardCoins": "0"},
+                       {"id": "3", "name": "", "xpRequired": "500", "rewardCoins": "20"},
+                       {"id": "4", "name": "", "xpRequired": "900", "rewardCoins": "300"},
+                       {"id": "5", "name": "", "xpRequired": "1500", "rewardCoins": "4000"}],
+            "unlockMachine": [
+                {"machine": "petsonboard", "level": "2", "coins": "0", "unlockState": "0"},
+                {"machine": "piratequeens", "level": "3", "coins": "0", "unlockState": "0"}]})");
+        LogInWith(0);
+    }
+
+    void Reach(int xp) {
+        Player().SetXP(xp);
+        hud.CalculateProgress();
+    }
+
+    static std::vector<int> QueuedPopUps() {
+        std::vector<int> ids;
+        for (auto& popUp : tolvane::PopUpManager::GetInstance()->Queue()) {
+            ids.push_back(popUp->GetPopUpID());
+        }
+        return ids;
+    }
+
+    HUD& hud = *HUD::GetInstance();
+};
+
+TEST_F(HUDTest, ShowsTheWayToTheNextLevelUpToAndPastTheTop) {
+    struct Case {
+        int xp, level, percent;
+    };
+    for (auto [xp, level, percent] : {Case{0, 1, 0},
+                                      {199, 1, 99},
+                                      {200, 2, 0},
+                                      {350, 2, 50},
+                                      {900, 4, 0},
+                                      {1500, 4, 100},
+                                      {INT_MAX, 4, 100}}) {
+        Reach(xp);
+        EXPECT_EQ(Player().GetLevel(), level) << xp;
+        EXPECT_EQ(hud.progress().percent, percent) << xp;
+    }
+}
+
+TEST_F(HUDTest, TwoLevelsAtOncePayBothRewardsButUnlockAndAnnounceOnce) {
+    Reach(500);
+    EXPECT_EQ(ServerCoins(), 320);
+    EXPECT_THAT(server.UnlockedMachines(), ElementsAre("petsonboard"));
+    EXPECT_THAT(QueuedPopUps(), ElementsAre(kLevelUnlockedPopUp, kMachineUnlockSuccessPopUp));
+}
+
+TEST_F(HUDTest, ALevelGainedInTheMiddleOfAFeatureIsNotAnnounced) {
+    GameUtil::bigWinPending = true;
+    Reach(200);
+    EXPECT_EQ(Player().GetTotalCoins(), 20);
+    EXPECT_FALSE(GameUtil::levelUpPending);
+
+    GameUtil::bigWinPending = false;
+    hud.FreeSpinActive(true);
+    Reach(500);
+    EXPECT_EQ(Player().GetTotalCoins(), 20);
+    EXPECT_EQ(GameUtil::deferredLevelRewards, 300);
+    EXPECT_TRUE(GameUtil::levelUpPending);
+    EXPECT_THAT(QueuedPopUps(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace slots

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "popups/kit/PopUp.h"
+
+namespace slots {
+
+// Asks the player to update the game. Whoever raised it opens the store.
+class ForceUpdatePopUp : public PopUp {
+public:
+    enum Result { kUpdate = 1 };
+
+    ForceUpdatePopUp() : PopUp(kForceUpdatePopUp, {"popups"}) {}
+
+    void LoadContent() override;
+    void Draw() override;
+
+private:
+    Font body_{kCaptionFont, kBlack};
+    Font captions_{kCaptionFont};
+};
+
+}  // namespace slots

@@ -25,6 +25,8 @@ inline constexpr char kFBLogoutFail[] = "FBSessionLogoutFail";
 inline constexpr char kFBUserDataReceived[] = "FBUserDataRecievedNotification";
 inline constexpr char kFBUserDataFailed[] = "FBUserDataFetchFailedNotification";
 inline constexpr char kFBFriendsReceived[] = "FBFriendsDataReceivedNotification";
+// The loading screen listens for this spelling, which the shell never posts.
+inline constexpr char kFBFriendsDataRecieved[] = "FBFriendsDataRecievedNotification";
 inline constexpr char kFBFriendsFailed[] = "FBFriendsDataFailedNotification";
 inline constexpr char kFBNonPlayingFriendsReceived[] =
     "FBNonPlayingFriendsDataReceivedNotification";

@@ -39,6 +39,11 @@ inline constexpr char kDoubleOrNothingStake[] = "DoNLastCoinBalance";
 
 // Loading and lobby
 inline constexpr char kFBLogin[] = "FBLogin";
+inline constexpr char kClearedNonRetinaFolder[] = "ClearedNonRetinaFolder";
+inline constexpr char kAppRunCount[] = "appRunCount";
+inline constexpr char kLogSessionCount[] = "logSessionCount";
+inline constexpr char kFBLogin[] = "FBLogin";
+inline constexpr char kSound[] = "sound";
 
 // Options
 

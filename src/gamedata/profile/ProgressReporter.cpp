@@ -7,6 +7,8 @@
 #include "gamedata/profile/IdSetText.h"
 #include "gamedata/profile/OfflineStore.h"
 #include "gamedata/profile/Platform.h"
+#include "popups/notices/ConnectionLostPopUp.h"
+#include "framework/screen/PopUpManager.h"
 #include "gamedata/profile/RecordFields.h"
 
 namespace slots {
@@ -144,7 +146,7 @@ void ProgressReporter::OnUploadFailed(const Moment& upload, const Json::Value& u
     // Playing on from the record's older totals would throw the saved ones away.
     Adopt(upload, update);
     if (failure == CallFailure::NotResent) {
-        // WIRE: ConnectionLostPopUp: tolvane::RaisePopUp(engine::MakeRef<ConnectionLostPopUp>())
+        tolvane::RaisePopUp(engine::MakeRef<ConnectionLostPopUp>());
     }
 }
 

@@ -15,6 +15,8 @@
 #include "gamedata/profile/IdSetText.h"
 #include "gamedata/profile/ProgressReporter.h"
 #include "gamedata/profile/RecordFields.h"
+#include "popups/notices/ConnectionLostPopUp.h"
+#include "framework/screen/PopUpManager.h"
 #include "gamedata/profile/UserBlob.h"
 
 namespace slots {
@@ -116,7 +118,7 @@ void UserData::GetUserDataResponse(const Json::Value& result) {
         return ReadRecord(UserBlob(result["user"], profile_), *serverTime);
     }
     engine::LogFailure("The server did not send the player's record");
-    // WIRE: ConnectionLostPopUp: tolvane::RaisePopUp(engine::MakeRef<ConnectionLostPopUp>())
+    tolvane::RaisePopUp(engine::MakeRef<ConnectionLostPopUp>());
 }
 
 void UserData::ReadRecord(const UserBlob& record, int64_t serverTime) {

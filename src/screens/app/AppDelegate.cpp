@@ -18,6 +18,7 @@
 #include "gamedata/GameUtil.h"
 #include "gamedata/config/GameData.h"
 #include "gamedata/profile/UserData.h"
+#include "screens/loading/SplashScreen.h"
 #include "screens/app/BRMGameLayer.h"
 #include "screens/machine/GamePlayScreen.h"
 #include "slotengine/machines/BRMGenericSlotMachine.h"
@@ -103,7 +104,7 @@ void AppDelegate::WillEnterForeground() {
 
 void AppDelegate::LaunchGame() {
     Misc().SaveLong(stored_key::kApplicationStartTime, Clock::Seconds());
-    // WIRE: SplashScreen: tolvane::PushScreen(MakeRef<SplashScreen>());
+    tolvane::PushScreen(MakeRef<SplashScreen>());
 }
 
 void AppDelegate::RestartGame() {
@@ -111,7 +112,7 @@ void AppDelegate::RestartGame() {
     // A round that is cut short is credited while the profile is still the player's.
     if (GamePlayScreen* screen = GamePlayScreen::Current()) screen->machine().Leave();
     GameUtil::GetInstance()->ResetAllGameData();
-    // WIRE: SplashScreen: tolvane::TransitionTo(MakeRef<SplashScreen>());
+    tolvane::TransitionTo(MakeRef<SplashScreen>());
     GameUtil::segmentedSessionCount = 0;
 }
 

@@ -8,6 +8,7 @@
 #include "gamedata/config/GameData.h"
 #include "gamedata/profile/UserData.h"
 #include "screens/hud/HUDBar.h"
+#include "popups/notices/PurchaseDisabledPopUp.h"
 #include "screens/hud/LevelUp.h"
 
 namespace slots {
@@ -20,7 +21,7 @@ void OpenOptions() {
 }
 
 void OpenStore() {
-    // WIRE: PurchaseDisabledPopUp: tolvane::PushScreen(engine::MakeRef<PurchaseDisabledPopUp>());
+    tolvane::PushScreen(engine::MakeRef<PurchaseDisabledPopUp>());
 }
 
 void OpenAchievements() {

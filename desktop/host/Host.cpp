@@ -5,7 +5,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/system/Thread.h"
 #include "framework/services/TVENotificationCenter.h"
-#include "gamedata/profile/UserData.h"
 
 namespace desktop {
 namespace {
@@ -23,7 +22,6 @@ Host::Host(JavaShell& shell, int width, int height)
 Host::~Host() {
     EnterBackground();
     FinishRequests();
-    slots::Player().SavePendingWrites();
     engine::AudioEngine::End();
 }
 

@@ -74,6 +74,7 @@ void AppDelegate::DidEnterBackground() {
     Director::Instance().Pause();
     Director::Instance().StopAnimation();
     engine::UserDefault::Flush();
+    Player().SavePendingWrites();  // The game may never come back.
 
     const int64_t now = Clock::Seconds();
     Misc().SaveLong(stored_key::kEnteredBackgroundTime, now);

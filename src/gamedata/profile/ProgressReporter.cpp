@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "framework/screen/PopUpManager.h"
 #include "gamedata/GameUtil.h"
 #include "gamedata/profile/BlobAttribute.h"
 #include "gamedata/profile/IdSetText.h"
 #include "gamedata/profile/OfflineStore.h"
 #include "gamedata/profile/Platform.h"
-#include "popups/notices/ConnectionLostPopUp.h"
-#include "framework/screen/PopUpManager.h"
 #include "gamedata/profile/RecordFields.h"
+#include "popups/notices/ConnectionLostPopUp.h"
 
 namespace slots {
 

@@ -2,6 +2,7 @@
 
 #include "bridge/VTFacebookAdapter.h"
 #include "engine/system/Log.h"
+#include "framework/screen/PopUpManager.h"
 #include "framework/services/TVEDate.h"
 #include "framework/services/TVENotificationCenter.h"
 #include "framework/services/TVENumber.h"
@@ -15,9 +16,8 @@
 #include "gamedata/profile/IdSetText.h"
 #include "gamedata/profile/ProgressReporter.h"
 #include "gamedata/profile/RecordFields.h"
-#include "popups/notices/ConnectionLostPopUp.h"
-#include "framework/screen/PopUpManager.h"
 #include "gamedata/profile/UserBlob.h"
+#include "popups/notices/ConnectionLostPopUp.h"
 
 namespace slots {
 namespace {

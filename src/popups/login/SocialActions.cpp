@@ -10,6 +10,7 @@
 #include "gamedata/GameUtil.h"
 #include "gamedata/config/GameData.h"
 #include "popups/login/FBLoginPopUp.h"
+#include "screens/loading/LoadingScreen.h"
 
 namespace slots {
 
@@ -29,7 +30,7 @@ void ShareStory(const std::string& feedId) {
 void LogInWithSocialNetwork() {
     GameUtil::GetInstance()->SetRelogin();
     tolvane::Misc().SaveBoolean(stored_key::kFBLogin, true);
-    // WIRE: LoadingScreen: tolvane::TransitionTo(engine::MakeRef<LoadingScreen>());
+    tolvane::TransitionTo(engine::MakeRef<LoadingScreen>());
 }
 
 }  // namespace slots

@@ -8,7 +8,8 @@ namespace slots {
 class ConnectionLostPopUp : public RetryNotice {
 public:
     ConnectionLostPopUp()
-        : RetryNotice(kConnectionLostPopUp, "Server connection failed.", "Please try again!", "Retry") {}
+        : RetryNotice(kConnectionLostPopUp, "Server connection failed.", "Please try again!",
+                      "Retry") {}
 };
 
 }  // namespace slots

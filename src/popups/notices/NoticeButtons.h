@@ -4,7 +4,8 @@
 
 #include "popups/kit/ButtonGroup.h"
 
-// The notices whose wording is part of their artwork each have a sheet of their own, laid out alike.
+// The notices whose wording is part of their artwork each have a sheet of their own, laid out
+// alike.
 namespace slots {
 
 inline constexpr Offset kNoticeCloseOffset{205, 125};

@@ -18,8 +18,8 @@
 #include "gamedata/GameUtil.h"
 #include "gamedata/config/GameData.h"
 #include "gamedata/profile/UserData.h"
-#include "screens/loading/SplashScreen.h"
 #include "screens/app/BRMGameLayer.h"
+#include "screens/loading/SplashScreen.h"
 #include "screens/machine/GamePlayScreen.h"
 #include "slotengine/machines/BRMGenericSlotMachine.h"
 

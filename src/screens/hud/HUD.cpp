@@ -7,8 +7,8 @@
 #include "framework/services/json/JsonError.h"
 #include "gamedata/config/GameData.h"
 #include "gamedata/profile/UserData.h"
-#include "screens/hud/HUDBar.h"
 #include "popups/notices/PurchaseDisabledPopUp.h"
+#include "screens/hud/HUDBar.h"
 #include "screens/hud/LevelUp.h"
 
 namespace slots {
@@ -20,9 +20,7 @@ void OpenOptions() {
     // WIRE: OptionScreen: tolvane::PushScreen(engine::MakeRef<OptionScreen>());
 }
 
-void OpenStore() {
-    tolvane::PushScreen(engine::MakeRef<PurchaseDisabledPopUp>());
-}
+void OpenStore() { tolvane::PushScreen(engine::MakeRef<PurchaseDisabledPopUp>()); }
 
 void OpenAchievements() {
     // WIRE: StatsScreen: a new one's ShowStats(Player().GetUserIndex()), then SelectTab(1)

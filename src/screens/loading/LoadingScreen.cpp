@@ -45,7 +45,8 @@ void CountRun() {
 }
 
 void CountSession() {
-    Misc().SaveInteger(stored_key::kLogSessionCount, Misc().GetInteger(stored_key::kLogSessionCount, 0) + 1);
+    Misc().SaveInteger(stored_key::kLogSessionCount,
+                       Misc().GetInteger(stored_key::kLogSessionCount, 0) + 1);
 }
 
 void ApplySoundSetting() {
@@ -137,7 +138,8 @@ void LoadingScreen::StartLoading() {
         AddConnectionLostPopUp();
         return;
     }
-    observations_.Add(notification::kClientGetGameConfig, [this] { Consult([this] { GameConfigResponse(); }); });
+    observations_.Add(notification::kClientGetGameConfig,
+                      [this] { Consult([this] { GameConfigResponse(); }); });
     GameData::GetInstance()->GetGameConfig();
 }
 

@@ -131,7 +131,8 @@ void LoginSequence::ReStartLoading() {
 
 void LoginSequence::ObserveSocialNetwork() {
     for (const char* name : {notification::kFBLoginSuccess, notification::kFBLoginFail}) {
-        observations_.Add(name, [this](engine::Object* data) { SessionFBOpened(TextOf(data) == "true"); });
+        observations_.Add(
+            name, [this](engine::Object* data) { SessionFBOpened(TextOf(data) == "true"); });
     }
     observations_.Add(notification::kFBUserDataReceived, [this] { GotFBUserData(); });
     observations_.Add(notification::kFBFriendsDataRecieved, [this] { GotFBFriendsData(); });
@@ -168,7 +169,8 @@ void LoginSequence::GotFBFriendsData() {
 
 // The id may come from the device, so this answer does not show that the server is there.
 void LoginSequence::GetUniqueUserIDFromServer() {
-    observations_.Add(notification::kClientGetUniqueID, [this] { GetUniqueUserIDFromServerResponse(); });
+    observations_.Add(notification::kClientGetUniqueID,
+                      [this] { GetUniqueUserIDFromServerResponse(); });
     Player().GetUniqueUserIDFromServer();
 }
 

@@ -5,13 +5,14 @@
 #include "gamedata/GameUtil.h"
 #include "gamedata/config/GameData.h"
 #include "gamedata/profile/UserData.h"
-#include "popups/kit/PopUp.h"
+#include "popups/intros/FreeSpinPopUp.h"
 #include "screens/hud/HUD.h"
 #include "screens/machine/GamePlayScreen.h"
 #include "server/GameServer.h"
 #include "slotengine/betting/SlotMachineDataManager.h"
 #include "slotengine/evaluation/SlotMachineUtils.h"
 #include "slotengine/reels/ReelStripSimulator.h"
+#include "support/PopUpTest.h"
 
 namespace test {
 
@@ -77,6 +78,13 @@ void MachineTest::AwaitSpin(const Window& window) {
     FinishSpin();
 }
 
+void MachineTest::BeginFreeSpins(const Window& first) {
+    ForceNextSpin(first);
+    Answer(slots::kFreeSpinPopUp, slots::FreeSpinPopUp::kBegin);
+    ASSERT_TRUE(UntilState(MachineState::Spinning));
+    FinishSpin();
+}
+
 void MachineTest::FinishSpin() {
     ASSERT_EQ(Machine().state(), MachineState::Spinning);
     Machine().reels().QuickStopRequested();
@@ -94,7 +102,7 @@ bool MachineTest::UntilState(MachineState state) {
 }
 
 void MachineTest::Answer(int popUpID, int result) {
-    TapUntilGone(popUpID, [result] { return PopUpButton(result); });
+    TapUntilGone(popUpID, [result] { return PlaceOfButton(result); });
 }
 
 void MachineTest::TapAway(int popUpID) {
@@ -107,13 +115,6 @@ void MachineTest::TapUntilGone(int popUpID, const std::function<engine::Point()>
     const engine::Point point = place();
     for (int taps = 0; taps < 200 && stays(); ++taps) game.Tap(point);
     ASSERT_FALSE(stays()) << "popup " << popUpID << " stays";
-}
-
-engine::Point MachineTest::PopUpButton(int result) {
-    auto& popUp = dynamic_cast<slots::PopUp&>(*PopUpManager::GetInstance()->Queue().at(0));
-    const slots::PushButton& button = popUp.Buttons()[result];
-    return {button.GetX() + button.GetOffsetX() + button.GetDrawRectWidth() / 2,
-            button.GetY() + button.GetOffsetY() + button.GetDrawRectHeight() / 2};
 }
 
 int64_t MachineTest::ServerCoins() {

@@ -58,6 +58,8 @@ protected:
     void Spin(const Window& window);
     // The same for a spin that the machine starts by itself.
     void AwaitSpin(const Window& window);
+    // Answers the free-spin popup, and plays the round's first spin.
+    void BeginFreeSpins(const Window& first);
     void HoldSpinButton(int frames);
     bool UntilState(veltrano::MachineState state);
 
@@ -65,7 +67,6 @@ protected:
     void Answer(int popUpID, int result);
     // The same for a popup that goes on a tap anywhere.
     void TapAway(int popUpID);
-    static engine::Point PopUpButton(int result);
 
     // The server's balance, once everything has been reported.
     int64_t ServerCoins();

@@ -134,7 +134,7 @@ private:
     void SaveSpinData() const;
     static void WriteDataToHistoryFile(const std::string& text);
 
-    bool touchEnabled_ = true;
+    bool touchEnabled_ = false;
     tolvane::DesignPoint touchPoint_;
     int spinButtonHeldFrames_ = 0;
     bool autospinArmed_ = false;

@@ -20,6 +20,7 @@
 #include "slotengine/betting/SlotMachineDataManager.h"
 #include "slotengine/machines/PlainMachineTest.h"
 #include "slotengine/reels/ReelStripSimulator.h"
+#include "support/PopUpTest.h"
 
 namespace veltrano {
 namespace {
@@ -134,8 +135,7 @@ TEST_F(GameMachineTest, FreeSpinsPayDoubleAndAreCreditedWithTheirLevelRewardsAtT
     Spin(kFreeSpinsWindow);
     const int64_t beforeRound = kStart - kBet + kFreeSpinsAward;
     game.Back();
-    Answer(kFreeSpinPopUp, FreeSpinPopUp::kBegin);
-    AwaitSpin(kSmallWinWindow);
+    BeginFreeSpins(kSmallWinWindow);
     EXPECT_EQ(Player().GetLevel(), 2);
     // A big win on the round's very last spin.
     AwaitSpin(kBigWinWindow);
@@ -158,8 +158,7 @@ TEST_F(GameMachineTest, FreeSpinsPayDoubleAndAreCreditedWithTheirLevelRewardsAtT
 TEST_F(GameMachineTest, ABonusRoundInFreeSpinsKeepsTheRoundsWins) {
     Start();
     Spin(kFreeSpinsWindow);
-    Answer(kFreeSpinPopUp, FreeSpinPopUp::kBegin);
-    AwaitSpin(kSmallWinWindow);
+    BeginFreeSpins(kSmallWinWindow);
     AwaitSpin(kBonusWindow);
     PassBonusRound(777);
     TapAway(kWinAnimationPopUp);
@@ -180,8 +179,7 @@ class InterruptedRoundTest : public GameMachineTest, public testing::WithParamIn
 TEST_P(InterruptedRoundTest, CreditsWhatWasWonAndLeavesNoFlagRaised) {
     Start();
     Spin(kFreeSpinsWindow);
-    Answer(kFreeSpinPopUp, FreeSpinPopUp::kBegin);
-    AwaitSpin(kBigWinAndBonusWindow);
+    BeginFreeSpins(kBigWinAndBonusWindow);
     ASSERT_TRUE(game.UntilPopUp(kBigWinPopUp));
 
     if (GetParam()) {
@@ -304,7 +302,7 @@ TEST_F(GameMachineTest, ABetThatTheBalanceCannotPayOpensTheNoticeAndEndsAutospin
 
     game.Tap(kLinesButton);
     ASSERT_TRUE(game.UntilPopUp(kBetLinesEditPopUp));
-    game.Tap(PopUpButton(BetEditPopUp::kDown));
+    TapButton(game, BetEditPopUp::kDown);
     EXPECT_EQ(Machine().betData().GetTotalBet(), 15) << "the machine hears the popups again";
 }
 
@@ -312,12 +310,12 @@ TEST_F(GameMachineTest, TheEditorsStepTheBetWhichTheMachineOpensOnNextTime) {
     Start();
     game.Tap(kBetButton);
     ASSERT_TRUE(game.UntilPopUp(kBetAmountEditPopUp));
-    for (int i = 0; i < 3; ++i) game.Tap(PopUpButton(BetEditPopUp::kUp));
+    for (int i = 0; i < 3; ++i) TapButton(game, BetEditPopUp::kUp);
     EXPECT_EQ(Machine().LabelText(SkinLabel::BetPerLine), "20") << "50 is still locked";
     TapAway(kBetAmountEditPopUp);
     game.Tap(kLinesButton);
     ASSERT_TRUE(game.UntilPopUp(kBetLinesEditPopUp));
-    game.Tap(PopUpButton(BetEditPopUp::kDown));
+    TapButton(game, BetEditPopUp::kDown);
 
     OpenMachine();
     ExpectNoTraceOfARound();

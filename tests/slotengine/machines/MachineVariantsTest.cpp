@@ -1,6 +1,6 @@
 #include "bridge/TVEFileSaverAdapter.h"
 #include "engine/files/FileUtils.h"
-#include "popups/intros/FreeSpinPopUp.h"
+#include "popups/PopUpID.h"
 #include "screens/machine/GamePlayScreen.h"
 #include "slotengine/betting/SlotMachineDataManager.h"
 #include "slotengine/evaluation/SlotMachineUtils.h"
@@ -59,8 +59,7 @@ TEST_F(MachineVariantsTest, AnExpandedWildPaysAsAWholeReelAndCoversItWhenThatAdd
     EXPECT_FALSE(IsCovered(2) || IsCovered(4));
 
     Spin(kFreeSpinsWindow);
-    Answer(kFreeSpinPopUp, FreeSpinPopUp::kBegin);
-    AwaitSpin(kSmallWinWindow);
+    BeginFreeSpins(kSmallWinWindow);
     EXPECT_EQ(Machine().result().totalWin, kSmallWin) << "free spins pay single here";
 }
 
@@ -71,9 +70,7 @@ TEST_F(MachineVariantsTest, StickyWildsStayUntilSixHaveStuckAndEndTheRound) {
     Open(MakeRef<GamePlayScreen>(MakeRef<BRMStickyWildsMachine>("petsonboard")));
     UsePlainPays();
     Spin(kFreeSpinsWindow);
-    Answer(kFreeSpinPopUp, FreeSpinPopUp::kBegin);
-
-    AwaitSpin({0, 3, 6, 0, 3, 1, 4, 12, 1, 4, 2, 5, 8, 2, 5});
+    BeginFreeSpins({0, 3, 6, 0, 3, 1, 4, 12, 1, 4, 2, 5, 8, 2, 5});
     AwaitSpin({0, 3, 6, 0, 3, 1, 1, 7, 2, 4, 2, 5, 7, 6, 5});
     EXPECT_EQ(Machine().result().totalWin, 2 * kSmallWin);
     AwaitSpin({0, 3, 6, 12, 12, 1, 4, 7, 12, 12, 2, 5, 8, 12, 12});

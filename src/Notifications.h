@@ -111,5 +111,6 @@ inline constexpr char kArchiveArrived[] = "CompletedProcess";
 inline constexpr char kArchiveFailed[] = "DownloadFailed";
 
 // Screens and minigames
+inline constexpr char kCardRevealed[] = "notifCardRevealed";
 
 }  // namespace notification

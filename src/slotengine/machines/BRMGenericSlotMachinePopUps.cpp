@@ -7,6 +7,7 @@
 #include "framework/screen/TVEScreenManager.h"
 #include "gamedata/GameUtil.h"
 #include "gamedata/profile/UserData.h"
+#include "minigames/gamble/DoubleOrNothingScreen.h"
 #include "popups/betting/BetAmountEditPopUp.h"
 #include "popups/betting/BetLinesEditPopUp.h"
 #include "popups/celebrations/BigWinPopUp.h"
@@ -259,8 +260,8 @@ void BRMGenericSlotMachine::AnswerBigWin(int result) {
     GameUtil::bigWinPending = false;
 }
 
-void BRMGenericSlotMachine::OpenDoubleOrNothing([[maybe_unused]] int64_t stake) {
-    // WIRE: DoubleOrNothingScreen: tolvane::PushScreen(MakeRef<DoubleOrNothingScreen>(stake))
+void BRMGenericSlotMachine::OpenDoubleOrNothing(int64_t stake) {
+    tolvane::PushScreen(MakeRef<DoubleOrNothingScreen>(stake));
 }
 
 void BRMGenericSlotMachine::AnswerBetEditor(int result) {

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(Achievement, IsPublishedOnlyByASocialPlayerOutsideFreeSpins) {
     WriteSocialProfile();
-    veltrano::VTFacebookAdapter::GetInstance()->Login();
+    veltrano::VTFacebookAdapter::GetInstance()->LogIntoFBWithPresetPermissions();
     DeliverShellAnswers();
     ShowAchievement("a_6");
     Shot("achievement");

@@ -20,7 +20,8 @@ protected:
 
     template <typename Editor>
     static engine::Ref<BetEditPopUp> Make() {
-        return engine::MakeRef<Editor>(GameUtil::GetInstance()->GetAssetFolderPath(), "petsonboard");
+        return engine::MakeRef<Editor>(GameUtil::GetInstance()->GetAssetFolderPath(),
+                                       "petsonboard");
     }
 
     tolvane::PopUpManager& queue = *tolvane::PopUpManager::GetInstance();

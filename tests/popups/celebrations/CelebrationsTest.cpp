@@ -87,7 +87,9 @@ protected:
     static constexpr Point kShareButton{170, 60};
     static constexpr Point kDoubleButton{310, 60};
 
-    static int BackgroundShare() { return tolvane::Misc().GetInteger("shareBigWinInBackground", 0); }
+    static int BackgroundShare() {
+        return tolvane::Misc().GetInteger("shareBigWinInBackground", 0);
+    }
 };
 
 TEST_F(BigWin, ButtonsWorkAtOnceButATapCollectsOnlyAfterTheIntro) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "bridge/MiscAdapter.h"
 #include "bridge/VTFacebookAdapter.h"
 #include "gamedata/GameUtil.h"
@@ -20,10 +22,12 @@ protected:
         Show(popUp);
     }
 
-    size_t StoriesAfterCollecting() {
+    int StoriesAfterCollecting() {
         EXPECT_EQ(TapButton(AchievementUnlockedPopUp::kCollect), 1);
         DeliverShellAnswers();
-        return Reported("feed story").size();
+        return std::ranges::count_if(Reported("social"), [](const std::string& action) {
+            return action.starts_with("feed story");
+        });
     }
 };
 
@@ -33,14 +37,14 @@ TEST_F(Achievement, IsPublishedOnlyByASocialPlayerOutsideFreeSpins) {
     DeliverShellAnswers();
     ShowAchievement("a_6");
     Shot("achievement");
-    EXPECT_EQ(StoriesAfterCollecting(), 0u);
+    EXPECT_EQ(StoriesAfterCollecting(), 0);
 
     GameUtil::GetInstance()->SetFBLogin(true);
     HUD::GetInstance()->FreeSpinActive(true);
-    EXPECT_EQ(StoriesAfterCollecting(), 0u);
+    EXPECT_EQ(StoriesAfterCollecting(), 0);
 
     HUD::GetInstance()->FreeSpinActive(false);
-    EXPECT_EQ(StoriesAfterCollecting(), 1u);
+    EXPECT_EQ(StoriesAfterCollecting(), 1);
 }
 
 TEST_F(Achievement, EveryOneInTheContentHasItsPicture) {
@@ -89,7 +93,8 @@ TEST_F(BonusResult, EndsTheRoundAndReportsTheWinHoweverItGoes) {
     ExpectRoundOverWith("140000");
 
     WinInBonusRound(5);
-    while (tolvane::RaisePopUp(engine::MakeRef<QuitPopUp>())) {}
+    while (tolvane::RaisePopUp(engine::MakeRef<QuitPopUp>())) {
+    }
     EXPECT_FALSE(tolvane::RaisePopUp(engine::MakeRef<Result>(Result::kGameOver)));
     ExpectRoundOverWith("140005");
 }
@@ -104,7 +109,7 @@ TEST_F(BonusResult, ShareAsksAGuestToLogInAndPublishesNothingItself) {
     Raise<Result>(Result::kGameOver);
     EXPECT_EQ(TapButton(Result::kShare), 2);
     EXPECT_EQ(queue.count(), 0);
-    EXPECT_THAT(Reported("feed story"), testing::IsEmpty());
+    EXPECT_THAT(Reported("social"), testing::IsEmpty());
 }
 
 }  // namespace

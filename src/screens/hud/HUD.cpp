@@ -7,6 +7,7 @@
 #include "framework/services/json/JsonError.h"
 #include "gamedata/config/GameData.h"
 #include "gamedata/profile/UserData.h"
+#include "minigames/scratch/MiniGame_ScratchGame.h"
 #include "popups/notices/PurchaseDisabledPopUp.h"
 #include "screens/hud/HUDBar.h"
 #include "screens/hud/LevelUp.h"
@@ -27,10 +28,8 @@ void OpenAchievements() {
 }
 
 void OpenScratchCard() {
-    [[maybe_unused]] const bool isFree =
-        GameData::GetInstance()->UpdateDailyBrimhaulRemainingTime() == 0;
-    // WIRE: MiniGame_ScratchGame:
-    // tolvane::PushScreen(engine::MakeRef<MiniGame_ScratchGame>(isFree));
+    const bool isFree = GameData::GetInstance()->UpdateDailyBrimhaulRemainingTime() == 0;
+    tolvane::PushScreen(engine::MakeRef<MiniGame_ScratchGame>(isFree));
 }
 
 }  // namespace

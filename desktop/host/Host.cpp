@@ -5,6 +5,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/system/Thread.h"
 #include "framework/services/TVENotificationCenter.h"
+#include "screens/machine/GamePlayScreen.h"
 
 namespace desktop {
 namespace {
@@ -20,6 +21,7 @@ Host::Host(JavaShell& shell, int width, int height)
 }
 
 Host::~Host() {
+    slots::GamePlayScreen::LeaveCurrentMachine();
     EnterBackground();
     FinishRequests();
     engine::AudioEngine::End();

@@ -18,11 +18,9 @@
 #include "gamedata/GameUtil.h"
 #include "gamedata/config/GameData.h"
 #include "gamedata/profile/UserData.h"
-#include "minigames/gamble/DoubleOrNothingScreen.h"
 #include "screens/app/BRMGameLayer.h"
 #include "screens/loading/SplashScreen.h"
 #include "screens/machine/GamePlayScreen.h"
-#include "slotengine/machines/BRMGenericSlotMachine.h"
 
 namespace slots {
 
@@ -111,9 +109,7 @@ void AppDelegate::LaunchGame() {
 
 void AppDelegate::RestartGame() {
     Misc().SaveLong(stored_key::kApplicationStartTime, Clock::Seconds());
-    // A round that is cut short is credited while the profile is still the player's.
-    if (GamePlayScreen* screen = GamePlayScreen::Current()) screen->machine().Leave();
-    if (DoubleOrNothingScreen* gamble = DoubleOrNothingScreen::Current()) gamble->CashOut();
+    GamePlayScreen::LeaveCurrentMachine();
     GameUtil::GetInstance()->ResetAllGameData();
     tolvane::TransitionTo(MakeRef<SplashScreen>());
     GameUtil::segmentedSessionCount = 0;

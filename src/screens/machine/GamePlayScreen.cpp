@@ -3,6 +3,7 @@
 #include "framework/screen/TVEScreenManager.h"
 #include "gamedata/GameUtil.h"
 #include "gamedata/profile/UserData.h"
+#include "minigames/gamble/DoubleOrNothingScreen.h"
 #include "screens/hud/HUD.h"
 #include "slotengine/download/SlotEngineAssetManager.h"
 #include "slotengine/machines/BRMExpandingWildsMachine.h"
@@ -31,6 +32,11 @@ GamePlayScreen::~GamePlayScreen() = default;
 GamePlayScreen* GamePlayScreen::Current() {
     const auto& screens = tolvane::EngineUtils::GetInstance()->screenManager->Screens();
     return screens.empty() ? nullptr : dynamic_cast<GamePlayScreen*>(screens.front().get());
+}
+
+void GamePlayScreen::LeaveCurrentMachine() {
+    if (GamePlayScreen* screen = Current()) screen->machine_->Leave();
+    if (DoubleOrNothingScreen* gamble = DoubleOrNothingScreen::Current()) gamble->CashOut();
 }
 
 void GamePlayScreen::LoadContent() {

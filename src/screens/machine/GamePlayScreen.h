@@ -18,6 +18,9 @@ public:
 
     // Null while no machine is open.
     static GamePlayScreen* Current();
+    // Comes before the profile is reset and before the game quits, so that what the player has
+    // won in a round that is cut short is still credited.
+    static void LeaveCurrentMachine();
 
     void LoadContent() override;
     void UnloadContent() override;

@@ -116,6 +116,10 @@ private:
     void CreditRoundWin();
     void AnswerBetEditor(int result);
     void AnswerLinesEditor(int result);
+    void IncrementBetAmount();
+    void DecrementBetAmount();
+    void IncrementBetLines();
+    void DecrementBetLines();
 
     MachinePurse purse_;
     AwaitedPopUps awaited_;

@@ -266,19 +266,27 @@ void BRMGenericSlotMachine::OpenDoubleOrNothing(int64_t stake) {
 
 void BRMGenericSlotMachine::AnswerBetEditor(int result) {
     if (!MayChangeBet()) return;
-    if (result == BetAmountEditPopUp::kUp) GameBetData().IncrementBetAmountPerLine();
-    if (result == BetAmountEditPopUp::kDown) GameBetData().DecrementBetAmountPerLine();
+    if (result == BetEditPopUp::kUp) IncrementBetAmount();
+    if (result == BetEditPopUp::kDown) DecrementBetAmount();
     UpdateBetValues();
     betAmountPopUp_->SetText(betData().GetBetAmountPerLine());
 }
 
 void BRMGenericSlotMachine::AnswerLinesEditor(int result) {
     if (!MayChangeBet()) return;
-    if (result == BetLinesEditPopUp::kUp) betData().IncrementBetLines();
-    if (result == BetLinesEditPopUp::kDown) betData().DecrementBetLines();
+    if (result == BetEditPopUp::kUp) IncrementBetLines();
+    if (result == BetEditPopUp::kDown) DecrementBetLines();
     UpdateBetValues();
     ShowSelectedLines();
     betLinesPopUp_->SetText(betData().GetBetLines());
 }
+
+void BRMGenericSlotMachine::IncrementBetAmount() { GameBetData().IncrementBetAmountPerLine(); }
+
+void BRMGenericSlotMachine::DecrementBetAmount() { GameBetData().DecrementBetAmountPerLine(); }
+
+void BRMGenericSlotMachine::IncrementBetLines() { betData().IncrementBetLines(); }
+
+void BRMGenericSlotMachine::DecrementBetLines() { betData().DecrementBetLines(); }
 
 }  // namespace veltrano

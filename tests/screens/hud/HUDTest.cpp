@@ -1,6 +1,7 @@
+#include <climits>
+
 #include "framework/screen/PopUpManager.h"
 #include "gamedata/GameUtil.h"
-#include "gamedata/config/GameData.h"
 #include "gamedata/profile/UserData.h"
 #include "popups/PopUpID.h"
 #include "screens/hud/HUD.h"
@@ -80,6 +81,21 @@ TEST_F(HUDTest, ALevelGainedInTheMiddleOfAFeatureIsNotAnnounced) {
     EXPECT_EQ(GameUtil::deferredLevelRewards, 300);
     EXPECT_TRUE(GameUtil::levelUpPending);
     EXPECT_THAT(QueuedPopUps(), IsEmpty());
+}
+
+TEST_F(HUDTest, ItsButtonsAnswerOnlyWhileTheReelsAreAtRest) {
+    constexpr engine::Point kBuyButton{190, 305};
+    Player().SetTotalCoins(1000);
+    OpenMachine();
+    ForceNextSpin(test::kLosingWindow);
+    game.Tap(kSpinButton);
+    game.Tap(kBuyButton);
+    game.Tap(kHomeButton);
+    ASSERT_TRUE(UntilState(veltrano::MachineState::Idle));
+    EXPECT_EQ(game.ScreenName(), "GamePlayScreen");
+
+    game.Tap(kBuyButton);
+    EXPECT_EQ(game.ScreenName(), "PurchaseDisabledPopUp");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "minigames/gamble/DoubleOrNothingScreen.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 #include "Notifications.h"
@@ -123,7 +125,9 @@ void DoubleOrNothingScreen::EvaluateResult() {
 
 void DoubleOrNothingScreen::Win(Phase phase, int factor) {
     phase_ = phase;
-    amount_ = amount_ > INT64_MAX / factor ? INT64_MAX : amount_ * factor;
+    // No more than the balance can take: the server refuses a grant that overflows it.
+    const int64_t most = INT64_MAX - std::max<int64_t>(Player().GetTotalCoins(), 0);
+    amount_ = amount_ > most / factor ? most : amount_ * factor;
     SaveLastResult(amount_);
 }
 

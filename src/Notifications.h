@@ -112,5 +112,8 @@ inline constexpr char kArchiveFailed[] = "DownloadFailed";
 
 // Screens and minigames
 inline constexpr char kCardRevealed[] = "notifCardRevealed";
+inline constexpr char kOpenMachine[] = "CallBackFromButton";
+// On the engine's own center.
+inline constexpr char kLikeScreenClosed[] = "LikeScreenClosedNotification";
 
 }  // namespace notification

@@ -43,10 +43,14 @@ inline constexpr char kClearedNonRetinaFolder[] = "ClearedNonRetinaFolder";
 inline constexpr char kAppRunCount[] = "appRunCount";
 inline constexpr char kLogSessionCount[] = "logSessionCount";
 inline constexpr char kSound[] = "sound";
+inline constexpr char kDailyActionTime[] = "timeForAnActionPerDay";
+inline constexpr char kArchivesCopiedPrefix[] = "zipFilesCopiedToDocuments";  // And a machine id.
 
 // Options
 
 // Popups
+inline constexpr char kPlayerHasRatedGame[] = "playerHasRatedGame";
+inline constexpr char kMachineUnlockStatus[] = "getMachineUnlockStatus";
 inline constexpr char kShareBigWinInBackground[] = "shareBigWinInBackground";
 
 // Minigames

@@ -69,7 +69,8 @@ public:
     // The machine catalogue. Each reply replaces the machines and empties the icon paths.
     int GetNumberOfMachines() const { return catalogue_.count(); }
     const std::vector<MachineAttributes>& GetMachines() const { return catalogue_.machines(); }
-    // WIRE: MachineIcon: add GetMachineIconAtIndex(int), the catalogue's Ref<MachineIcon>
+    // Null outside the catalogue.
+    MachineIcon* GetMachineIconAtIndex(int index) const { return catalogue_.Icon(index); }
     std::string GetMachineName(int index) const { return catalogue_.Name(index); }
     std::vector<std::string> GetMachineNameArray() const { return catalogue_.Names(); }
     // Where the icon of the machine at `index` is stored; empty until it has been downloaded.

@@ -8,6 +8,7 @@
 #include "engine/system/Log.h"
 #include "framework/services/TVEString.h"
 #include "gamedata/channel/DataConnection.h"
+#include "screens/lobby/MachineIcon.h"
 
 namespace slots {
 namespace {
@@ -45,17 +46,19 @@ MachineArchive ReadArchive(const Row& entry, const ArchiveKeys& keys) {
             .bundledVersion = entry.Float(keys.bundledVersion)};
 }
 
-// What an icon's URL and its downloaded file have in common.
-std::string IconName(const std::string& path) {
-    return TVEString::getStringByDeletingPathExtension(TVEString::getLastPathComponent(path));
-}
-
 template <typename List>
 bool HasIndex(const List& list, int index) {
     return index >= 0 && index < std::ssize(list);
 }
 
 }  // namespace
+
+MachineCatalogue::MachineCatalogue() = default;
+MachineCatalogue::~MachineCatalogue() = default;
+
+std::string MachineCatalogue::IconName(const std::string& path) {
+    return TVEString::getStringByDeletingPathExtension(TVEString::getLastPathComponent(path));
+}
 
 MachineAttributes MachineCatalogue::GetMachineAttributes(const Row& entry) {
     MachineAttributes machine;
@@ -80,8 +83,24 @@ void MachineCatalogue::Replace(const Table& entries) {
         engine::Log("ICON PATH %s", machines.back().iconURL.c_str());
     }
     machines_ = std::move(machines);
-    // WIRE: MachineIcon: keep a Ref<MachineIcon> per machine, the old one where attributes are ==
+    RenewIcons();
     DownloadIcons(entries);
+}
+
+// A machine that has not changed keeps its icon, with its picture and its download.
+void MachineCatalogue::RenewIcons() {
+    std::vector<engine::Ref<MachineIcon>> icons;
+    for (const MachineAttributes& machine : machines_) {
+        const auto old = std::ranges::find_if(
+            icons_, [&](const auto& icon) { return icon && icon->attributes() == machine; });
+        icons.push_back(old != icons_.end() ? std::move(*old)
+                                            : engine::MakeRef<MachineIcon>(machine));
+    }
+    icons_ = std::move(icons);
+}
+
+MachineIcon* MachineCatalogue::Icon(int index) const {
+    return HasIndex(icons_, index) ? icons_[index].get() : nullptr;
 }
 
 std::string MachineCatalogue::Name(int index) const {
@@ -104,11 +123,9 @@ std::string MachineCatalogue::IconPath(int index) const {
 void MachineCatalogue::LoadIconImage(int pathIndex) {
     if (!HasIndex(paths_, pathIndex)) return;
     const std::string& path = paths_[pathIndex];
-    const auto machine = std::ranges::find_if(machines_, [&](const MachineAttributes& each) {
-        return IconName(each.iconURL) == IconName(path);
-    });
-    if (machine == machines_.end()) return;
-    // WIRE: MachineIcon: that machine's icon->SetImage(tolvane::Misc().GetImageFromPath(path))
+    const auto icon = std::ranges::find_if(
+        icons_, [&](const auto& each) { return each->GetIconName() == IconName(path); });
+    if (icon != icons_.end()) (*icon)->SetImage(tolvane::Misc().GetImageFromPath(path));
 }
 
 void MachineCatalogue::DownloadIcons(const Table& entries) {

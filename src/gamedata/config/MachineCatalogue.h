@@ -3,17 +3,25 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "framework/services/Observations.h"
 #include "gamedata/config/MachineAttributes.h"
 #include "gamedata/config/Table.h"
 
 namespace slots {
 
+class MachineIcon;
+
 // The machines that the server offers, in lobby order, and their downloaded icon pictures.
 class MachineCatalogue {
 public:
+    MachineCatalogue();
+    ~MachineCatalogue();
+
     // Throws `TVEJson::JsonError` for an entry that lacks an attribute.
     static MachineAttributes GetMachineAttributes(const Row& entry);
+    // What an icon's URL and its downloaded file have in common.
+    static std::string IconName(const std::string& path);
 
     // Takes the entries in place of the machines so far and has the shell download their icons.
     // Throws like `GetMachineAttributes`, and then has changed nothing.
@@ -21,7 +29,8 @@ public:
 
     int count() const { return static_cast<int>(machines_.size()); }
     const std::vector<MachineAttributes>& machines() const { return machines_; }
-    // Both are empty for an index outside the catalogue.
+    // These three are empty for an index outside the catalogue.
+    MachineIcon* Icon(int index) const;
     std::string Name(int index) const;
     std::string IconPath(int index) const;
     std::vector<std::string> Names() const;
@@ -31,10 +40,12 @@ public:
     void LoadIconImage(int pathIndex);
 
 private:
+    void RenewIcons();
     void DownloadIcons(const Table& entries);
     void AddIconImagePathToArray(const std::string& path);
 
     std::vector<MachineAttributes> machines_;
+    std::vector<engine::Ref<MachineIcon>> icons_;
     std::vector<std::string> paths_;
     tolvane::Observations observations_;
 };

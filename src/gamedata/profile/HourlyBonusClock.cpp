@@ -1,26 +1,13 @@
 #include "gamedata/profile/HourlyBonusClock.h"
 
-#include <algorithm>
-#include <climits>
-
-#include "StoredKeys.h"
-#include "bridge/MiscAdapter.h"
 #include "engine/core/Text.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Log.h"
 #include "framework/services/TVENotificationCenter.h"
 #include "gamedata/GameUtil.h"
+#include "gamedata/profile/HourlyBonus.h"
 
 namespace slots {
-namespace {
-
-void RemindIn(int64_t seconds) {
-    if (!tolvane::Misc().GetBoolean(stored_key::kNotificationEnabled, true)) return;
-    tolvane::Misc().SetLocalNotificationForHourlyBonusWithTimeRemaining(
-        static_cast<int>(std::clamp<int64_t>(seconds, INT_MIN, INT_MAX)));
-}
-
-}  // namespace
 
 void HourlyBonusClock::Fetch(const std::string& userID) {
     calls_.Send(profile_call::kGetBonusTime, {userID},
@@ -52,7 +39,7 @@ void HourlyBonusClock::Set(int64_t serverSeconds, std::optional<int64_t> lastBon
     const int64_t secondsAgo = serverSeconds - *lastBonusMilliseconds / 1000;
     GameUtil::GetInstance()->setLastBonusTime(engine::Clock::Seconds() - secondsAgo);
     GameUtil::GetInstance()->setSaveHourlyBonus(true);
-    RemindIn(GameUtil::kHourlyBonusSeconds - secondsAgo);
+    hourly_bonus::RemindIn(GameUtil::kHourlyBonusSeconds - secondsAgo);
 }
 
 }  // namespace slots

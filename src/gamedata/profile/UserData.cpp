@@ -8,7 +8,7 @@
 #include "framework/services/TVENumber.h"
 #include "framework/services/json/JsonError.h"
 #include "gamedata/GameUtil.h"
-#include "gamedata/config/GameData.h"
+#include "gamedata/config/WithContent.h"
 #include "gamedata/profile/AccountCalls.h"
 #include "gamedata/profile/BlobAttribute.h"
 #include "gamedata/profile/FriendList.h"
@@ -17,6 +17,7 @@
 #include "gamedata/profile/ProgressReporter.h"
 #include "gamedata/profile/RecordFields.h"
 #include "gamedata/profile/UserBlob.h"
+#include "popups/bonus/IncentivesPopUp.h"
 #include "popups/notices/ConnectionLostPopUp.h"
 
 namespace slots {
@@ -31,16 +32,6 @@ constexpr size_t kLongestDate = 10;
 engine::Ref<UserData>& SharedProfile() {
     static auto* profile = new engine::Ref<UserData>;
     return *profile;
-}
-
-// Does nothing more once the game content proves to lack what the action asks it for.
-template <typename Action>
-void WithContent(const char* purpose, Action action) {
-    try {
-        action(*GameData::GetInstance());
-    } catch (const TVEJson::JsonError& error) {
-        engine::LogFailure("The game content lacks %s: %s", purpose, error.what());
-    }
 }
 
 Json::Value SegmentationUpdate(const Segmentation& weights) {
@@ -282,7 +273,7 @@ void UserData::UpdateUserSegmentationFeed() {
         segmentation().viralityFactor += content.GetPublishViralityWeightage();
         SetUserSegmentation(kViralityAction);
         if (const int64_t reward = content.GetIncentiveAmount("share"); reward > 0) {
-            // WIRE: IncentivesPopUp: raise one for incentive type 0 with `reward` coins
+            tolvane::RaisePopUp(engine::MakeRef<IncentivesPopUp>(INCENTIVE_TYPE::Share, reward));
         }
     });
 }

@@ -11,6 +11,7 @@ namespace slots {
 class LevelUnlockedPopUp : public CelebrationPopUp {
 public:
     enum Result { kShare = 1, kCollect };
+    static constexpr char kStory[] = "f_1";
 
     explicit LevelUnlockedPopUp(int level);
 

@@ -11,6 +11,7 @@ namespace slots {
 class AchievementUnlockedPopUp : public PopUp {
 public:
     enum Result { kCollect = 1 };
+    static constexpr int kReward = 1000;
 
     AchievementUnlockedPopUp() : PopUp(kAchievementUnlockedPopUp, {"popups"}) {}
 

@@ -11,6 +11,7 @@
 #include "popups/notices/PurchaseDisabledPopUp.h"
 #include "screens/hud/HUDBar.h"
 #include "screens/hud/LevelUp.h"
+#include "screens/lobby/LobbyScreen.h"
 
 namespace slots {
 namespace {
@@ -95,9 +96,7 @@ void HUD::Act(HUDButton button) {
     }
 }
 
-void HUD::HandleBackButton() {
-    // WIRE: LobbyScreen: tolvane::TransitionTo(engine::MakeRef<LobbyScreen>());
-}
+void HUD::HandleBackButton() { tolvane::TransitionTo(engine::MakeRef<LobbyScreen>()); }
 
 void HUD::CalculateProgress() {
     try {

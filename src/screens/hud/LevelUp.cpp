@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "bridge/MiscAdapter.h"
-#include "engine/core/Text.h"
 #include "framework/screen/PopUpManager.h"
 #include "gamedata/GameUtil.h"
 #include "gamedata/config/GameData.h"
 #include "gamedata/profile/UserData.h"
 #include "popups/celebrations/LevelUnlockedPopUp.h"
+#include "popups/unlock/MachineUnlockSuccessPopup.h"
+#include "screens/lobby/MachineIcon.h"
 
 namespace slots {
 namespace {
@@ -25,19 +25,21 @@ void GainOneLevel(bool inFreeSpins) {
     }
 }
 
-bool IsDueToUnlock(const MachineAttributes& machine) {
-    return !Player().IsMachineUnlocked(machine.machineName) &&
-           machine.version <= engine::ToDouble(tolvane::Misc().GetGameVersion()) &&
-           GameData::GetInstance()->GetMachineUnlockingLevel(machine.machineName) <=
+bool IsDueToUnlock(const MachineIcon& machine) {
+    return !Player().IsMachineUnlocked(machine.GetName()) &&
+           machine.IsMachineAvailableInThisVersion() &&
+           GameData::GetInstance()->GetMachineUnlockingLevel(machine.GetName()) <=
                Player().GetLevel();
 }
 
 std::optional<std::string> UnlockNextMachine() {
-    for (const MachineAttributes& machine : GameData::GetInstance()->GetMachines()) {
+    const GameData& data = *GameData::GetInstance();
+    for (int i = 0; i < data.GetNumberOfMachines(); ++i) {
+        MachineIcon& machine = *data.GetMachineIconAtIndex(i);
         if (!IsDueToUnlock(machine)) continue;
-        Player().UnlockMachine(machine.machineName, /*cost=*/0);
-        // WIRE: MachineIcon: Unlock() this machine's icon, and share its version rule above
-        return machine.machineName;
+        Player().UnlockMachine(machine.GetName(), /*cost=*/0);
+        machine.Unlock();
+        return machine.GetName();
     }
     return std::nullopt;
 }
@@ -55,7 +57,7 @@ void RaisePlayerTo(int level, bool inFreeSpins) {
         return;
     }
     tolvane::RaisePopUp(engine::MakeRef<LevelUnlockedPopUp>(level));
-    // WIRE: MachineUnlockSuccessPopup: if (machine) raise one for *machine
+    if (machine) tolvane::RaisePopUp(engine::MakeRef<MachineUnlockSuccessPopup>(*machine));
 }
 
 }  // namespace slots

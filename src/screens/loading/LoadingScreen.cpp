@@ -19,6 +19,7 @@
 #include "popups/notices/MaintenanceModePopUp.h"
 #include "popups/notices/ShutDownPopUp.h"
 #include "screens/loading/SplashScreen.h"
+#include "screens/lobby/LobbyScreen.h"
 
 namespace slots {
 
@@ -178,7 +179,7 @@ void LoadingScreen::StepProgress() {
 
 void LoadingScreen::EnterLobby() {
     GameUtil::enteredLobbyFromLoading = true;
-    // WIRE: LobbyScreen: tolvane::TransitionTo(MakeRef<LobbyScreen>());
+    tolvane::TransitionTo(MakeRef<LobbyScreen>());
 }
 
 void LoadingScreen::Consult(const std::function<void()>& work) {

@@ -24,9 +24,6 @@ constexpr Star kStars[] = {
 
 constexpr char kLabelFont[] = "ImpressBT";
 constexpr Color kLinkBlue{0, 0, 1};
-constexpr const char* kDots[] = {"", ".", ". .", ". . ."};
-constexpr int kFramesPerDot = 10;
-constexpr int kDotsCycle = kFramesPerDot * std::size(kDots);
 
 void Place(tolvane::TVETTFLabel& label, engine::Size box, Point position, const std::string& text) {
     label.SetDimensions(box);
@@ -56,19 +53,11 @@ void LoadingView::UpdateProgressBar(float percent) {
     bar_.SetRect(fullBar_.x, fullBar_.y, width, fullBar_.height);
 }
 
-void LoadingView::Update() {
-    if (dotsCounter_ > kDotsCycle) {
-        dotsCounter_ = 0;
-    } else {
-        dots_ = kDots[(dotsCounter_++ - 1) / kFramesPerDot];
-    }
-}
-
 void LoadingView::Draw(const std::string& status, bool offerSupport) {
     background_.Draw();
     bar_.Draw();
     for (Picture& star : stars_) star.Draw();
-    status_.setText(status + dots_);
+    status_.setText(status + dots_.text());
     status_.Draw();
     version_.Draw();
     if (offerSupport) {

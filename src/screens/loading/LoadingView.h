@@ -5,6 +5,7 @@
 
 #include "framework/text/TVETTFLabel.h"
 #include "popups/kit/PushButton.h"
+#include "screens/widgets/WaitingDots.h"
 
 namespace slots {
 
@@ -16,7 +17,7 @@ public:
 
     void UpdateProgressBar(float percent);
     // Steps the dots behind the status.
-    void Update();
+    void Update() { dots_.Update(); }
     void Draw(const std::string& status, bool offerSupport);
 
     // It is touched, but never drawn.
@@ -35,8 +36,7 @@ private:
     tolvane::TVETTFLabel version_;
     tolvane::TVETTFLabel contactSupport_;
     tolvane::TVETTFLabel havingTrouble_;
-    int dotsCounter_ = 0;
-    const char* dots_ = "";
+    WaitingDots dots_;
 };
 
 }  // namespace slots

@@ -28,7 +28,6 @@ namespace {
 using engine::MakeRef;
 using namespace slots;
 
-constexpr int64_t kAchievementReward = 1000;
 // Two of the out-of-coins popup's results.
 constexpr int kBuyCoins = 1;
 constexpr int kInviteFriends = 2;
@@ -212,7 +211,7 @@ void BRMGenericSlotMachine::AnswerLevelUp(int result) {
     Close(kLevelUnlockedPopUp);
     if (result == LevelUnlockedPopUp::kShare) {
         if (GameUtil::GetInstance()->IsFBLogin()) autospin_ = false;
-        ShareStory("f_1");
+        ShareStory(LevelUnlockedPopUp::kStory);
     }
     GameUtil::coinsChanged = true;
     Resume(MachineState::Idle);
@@ -228,7 +227,7 @@ void BRMGenericSlotMachine::CreditRoundWin() {
 
 void BRMGenericSlotMachine::AnswerAchievement() {
     GameUtil::LogGUIEvents("achieve_collectbutton");
-    Player().AddCoins(kAchievementReward);
+    Player().AddCoins(AchievementUnlockedPopUp::kReward);
     GameUtil::coinsChanged = true;
     Close(kAchievementUnlockedPopUp);
     Resume(MachineState::ShowingWins);

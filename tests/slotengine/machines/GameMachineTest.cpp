@@ -340,7 +340,7 @@ TEST_F(GameMachineTest, AMachineWithUnusableFilesIsLeftWithTheBalanceUntouched) 
         Machine().SpinButtonAction();
         Machine().BetButtonAction();
         game.Wait(40);
-        // WIRE: LobbyScreen: ASSERT_TRUE(game.UntilScreen("LobbyScreen"));
+        ASSERT_TRUE(game.UntilScreen("LobbyScreen"));
         EXPECT_EQ(Coins(), kStart);
         ClearScreens();
     }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "popups/kit/PopUp.h"
+
+namespace slots {
+
+// Invites the player to like the game's page on the social network. Its buttons act as soon as
+// they are touched; it removes itself and reports no button.
+class LikeScreen : public PopUp {
+public:
+    enum Button { kLike, kClose };
+
+    LikeScreen() : PopUp(kLikePopUp, {"popups", "common", "characters"}) {}
+
+    void LoadContent() override;
+    void Draw() override;
+    void HandleTouchAt(int x, int y) override;
+
+private:
+    Picture pirate_;
+    Picture lady_;
+    Picture banner_;
+    Font title_{kCaptionFont, kGold};
+    Font body_{"impressBT_20"};
+};
+
+}  // namespace slots

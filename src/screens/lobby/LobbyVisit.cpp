@@ -1,0 +1,104 @@
+#include "screens/lobby/LobbyVisit.h"
+
+#include "StoredKeys.h"
+#include "bridge/MiscAdapter.h"
+#include "engine/system/Clock.h"
+#include "framework/screen/PopUpManager.h"
+#include "gamedata/GameUtil.h"
+#include "gamedata/config/CrossPromoGame.h"
+#include "gamedata/config/WithContent.h"
+#include "gamedata/profile/UserData.h"
+#include "popups/bonus/HourlyBonusPopUp.h"
+#include "popups/bonus/IncentivesPopUp.h"
+#include "popups/bonus/WelcomeBonusPopUp.h"
+#include "popups/login/FBLoginPopUp.h"
+#include "popups/login/SocialActions.h"
+#include "popups/notices/SunsetPopUp.h"
+#include "popups/prompts/RateScreen.h"
+#include "popups/unlock/MachineUnlockSuccessPopup.h"
+
+namespace slots::lobby_visit {
+namespace {
+
+using engine::MakeRef;
+using tolvane::Misc;
+using tolvane::RaisePopUp;
+
+constexpr int64_t kSecondsPerDay = 86400;
+constexpr int kVisitsPerRatePrompt = 3;
+constexpr int kVisitsPerLoginPrompt = 2;
+
+bool IsGuest() { return !GameUtil::GetInstance()->IsFBLogin(); }
+
+}  // namespace
+
+void ReportNewSession() {
+    const int session = Misc().GetInteger(stored_key::kLogSessionCount, 0);
+    if (std::exchange(GameUtil::segmentedSessionCount, session) == session) return;
+    WithContent("the weight of a login", [](const GameData& content) {
+        Player().segmentation().activityFactor += content.GetLogGameActivityWeightage();
+        Player().SetUserSegmentation(UserData::kActivityAction);
+    });
+}
+
+void PublishUnlockStory() {
+    if (IsGuest() || !Misc().GetBoolean(stored_key::kMachineUnlockStatus, false)) return;
+    ShareStory(MachineUnlockSuccessPopup::kStory);
+    Misc().SaveBoolean(stored_key::kMachineUnlockStatus, false);
+}
+
+void StampDay() {
+    const int64_t now = engine::Clock::Seconds();
+    if (now - Misc().GetLong(stored_key::kDailyActionTime, 0) > kSecondsPerDay) {
+        Misc().SaveLong(stored_key::kDailyActionTime, now);
+    }
+}
+
+void OfferBonus() {
+    GameData& data = *GameData::GetInstance();
+    if (data.IsDailyBrimhaulActive()) {
+        data.ResetBonuses();
+    } else if (std::exchange(GameUtil::welcomeBonusPending, false)) {
+        RaisePopUp(MakeRef<WelcomeBonusPopUp>());
+        data.ResetBonuses();
+    } else {
+        OfferRequestedHourlyBonus();
+    }
+}
+
+void OfferRequestedHourlyBonus() {
+    if (std::exchange(GameUtil::hourlyBonusPopUpRequested, false)) {
+        RaisePopUp(MakeRef<HourlyBonusPopUp>());
+    }
+}
+
+void CrossPromoReward() {
+    for (const auto& game : GameUtil::GetInstance()->GetCrossPromoGames()) {
+        if (Player().IsCrossPromoShown(game->getPromoID())) continue;
+        Misc().SaveBoolean(stored_key::kAddCrossPromoCoins, false);
+        Player().SetCrossPromoShown(game->getPromoID());
+        if (game->getCoinsReward() > 0) {
+            RaisePopUp(
+                MakeRef<IncentivesPopUp>(INCENTIVE_TYPE::CrossPromo, game->getCoinsReward()));
+        }
+        return;
+    }
+}
+
+void AddPopUpToQueue() {
+    const int visit = GameUtil::GetInstance()->GetLobbyScreenOpenCount();
+    RaisePopUp(MakeRef<SunsetPopUp>());
+    if (visit % kVisitsPerRatePrompt == 0 &&
+        !Misc().GetBoolean(stored_key::kPlayerHasRatedGame, false)) {
+        RaisePopUp(MakeRef<RateScreen>());
+    }
+    if (visit % kVisitsPerLoginPrompt == 0 && !GameUtil::enteredLobbyFromLoading) {
+        InviteGuestToLogIn();
+    }
+}
+
+void InviteGuestToLogIn() {
+    if (IsGuest()) RaisePopUp(MakeRef<FBLoginPopUp>());
+}
+
+}  // namespace slots::lobby_visit

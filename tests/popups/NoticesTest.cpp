@@ -1,0 +1,47 @@
+#include "framework/screen/TVEScreenManager.h"
+#include "popups/notices/ForceUpdatePopUp.h"
+#include "popups/notices/PurchaseDisabledPopUp.h"
+#include "popups/notices/QuitPopUp.h"
+#include "popups/notices/SunsetPopUp.h"
+#include "support/PopUpTest.h"
+
+namespace slots {
+namespace {
+
+using Notices = test::PopUpTest;
+
+TEST_F(Notices, ReportTheirButtonsAndWaitToBeRemoved) {
+    Raise<QuitPopUp>();
+    Shot("quit");
+    EXPECT_EQ(TapAt({188, 143}), 0);
+    EXPECT_EQ(TapAt({292, 143}), 1);
+    EXPECT_EQ(TapAt({365, 230}), 2);
+    EXPECT_EQ(Slide({188, 143}, {292, 143}), -1);
+    EXPECT_TRUE(queue.removePopUp());
+
+    Raise<SunsetPopUp>();
+    Shot("sunset");
+    EXPECT_EQ(TapAt({150, 90}), 1);
+    EXPECT_EQ(TapAt({445 - 32, 285}), 3);  // Beside the close button's picture.
+    EXPECT_EQ(TapAt(kCorner), -1);
+    EXPECT_TRUE(queue.removePopUp());
+
+    Raise<ForceUpdatePopUp>();
+    Shot("forceUpdate");
+    EXPECT_EQ(TapButton(ForceUpdatePopUp::kUpdate), 1);
+    EXPECT_TRUE(queue.removePopUp());
+}
+
+TEST_F(Notices, ThePurchaseNoticeLeavesOnEitherButton) {
+    for (const Point button : {Point{445, 285}, {240, 80}}) {
+        tolvane::PushScreen(engine::MakeRef<PurchaseDisabledPopUp>());
+        game.Tap(kCorner);
+        Shot("purchaseDisabled");
+        EXPECT_EQ(game.ScreenName(), "PurchaseDisabledPopUp");
+        game.Tap(button);
+        EXPECT_EQ(game.ScreenName(), "");
+    }
+}
+
+}  // namespace
+}  // namespace slots

@@ -151,7 +151,7 @@ TEST_F(Loading, NeitherAMissingNetworkNorAMissingServerIsTheEnd) {
 TEST_F(Loading, RepliesThatCannotBeUsedEndInTheConnectionLostPopUp) {
     const std::pair<const char*, const char*> replies[] = {
         {"getGameConfig", R"({"result": {"config": {}}})"},
-        {"getGameId", R"({"result": {"gameId": ""}})"},
+        {"getGameId", R"({"result": {"data": {"id": ""}}})"},
         {"getGameData", R"({"result": {"content": {}}})"},
     };
     for (const auto& [method, reply] : replies) {

@@ -32,9 +32,9 @@ protected:
 
     // The login's own calls that have arrived since the last time, without their class.
     std::vector<std::string> LoginCalls() {
-        const std::set<std::string> steps = {"getGameConfig", "getGameId",     "syncWithFBNew",
-                                             "getGameData",   "getMachineConfig", "getData",
-                                             "getWorlds",     "getCrossPromo", "doBonusSpinCall"};
+        const std::set<std::string> steps = {
+            "getGameConfig", "getGameId", "syncWithFBNew", "getGameData",    "getMachineConfig",
+            "getData",       "getWorlds", "getCrossPromo", "doBonusSpinCall"};
         std::vector<std::string> calls;
         const auto requests = server.Requests();
         for (; seen_ < requests.size(); ++seen_) {
@@ -63,8 +63,9 @@ private:
 
 TEST_F(Loading, AGuestLogsInLinksASocialAccountAndLogsOutAgain) {
     ReachLobby();
-    EXPECT_THAT(LoginCalls(), ElementsAre("getGameConfig", "getGameId", "getGameData", "getMachineConfig",
-                                          "getData", "getWorlds", "getCrossPromo", "doBonusSpinCall"));
+    EXPECT_THAT(LoginCalls(),
+                ElementsAre("getGameConfig", "getGameId", "getGameData", "getMachineConfig",
+                            "getData", "getWorlds", "getCrossPromo", "doBonusSpinCall"));
     EXPECT_EQ(Player().GetUserID(), test::TestServer::kFirstPlayer);
     EXPECT_EQ(Misc().GetString(stored_key::kUniqueGameID, ""), test::TestServer::kFirstPlayer);
     EXPECT_FALSE(shell.KeepsScreenOn());
@@ -72,8 +73,9 @@ TEST_F(Loading, AGuestLogsInLinksASocialAccountAndLogsOutAgain) {
     WriteSocialProfile();
     LogInWithSocialNetwork();
     ReachLobby();
-    EXPECT_THAT(LoginCalls(), UnorderedElementsAre("getGameConfig", "syncWithFBNew", "getData", "getMachineConfig",
-                                                   "getWorlds", "doBonusSpinCall"));
+    EXPECT_THAT(LoginCalls(),
+                UnorderedElementsAre("getGameConfig", "syncWithFBNew", "getData",
+                                     "getMachineConfig", "getWorlds", "doBonusSpinCall"));
     EXPECT_EQ(Player().GetUserID(), kSocialUser);
     EXPECT_EQ(Player().GetFirstName(), "Anne");
     EXPECT_EQ(Player().GetTotalCoins(), 5000);
@@ -82,7 +84,8 @@ TEST_F(Loading, AGuestLogsInLinksASocialAccountAndLogsOutAgain) {
     Misc().SaveBoolean(stored_key::kFBLogin, false);
     tolvane::TransitionTo(engine::MakeRef<LoadingScreen>());
     ReachLobby();
-    EXPECT_THAT(LoginCalls(), UnorderedElementsAre("getGameConfig", "getData", "getMachineConfig", "getWorlds", "doBonusSpinCall"));
+    EXPECT_THAT(LoginCalls(), UnorderedElementsAre("getGameConfig", "getData", "getMachineConfig",
+                                                   "getWorlds", "doBonusSpinCall"));
     EXPECT_EQ(Player().GetUserID(), test::TestServer::kFirstPlayer);
     EXPECT_EQ(Misc().GetInteger(stored_key::kLogSessionCount, 0), 3);
 }
@@ -94,8 +97,9 @@ TEST_F(Loading, ASocialPlayerLogsInFromTheStart) {
     Misc().SaveInteger(stored_key::kAppRunCount, 10);
 
     ReachLobby();
-    EXPECT_THAT(LoginCalls(), ElementsAre("getGameConfig", "getGameId", "getGameData", "getMachineConfig",
-                                          "getData", "getWorlds", "getCrossPromo", "doBonusSpinCall"));
+    EXPECT_THAT(LoginCalls(),
+                ElementsAre("getGameConfig", "getGameId", "getGameData", "getMachineConfig",
+                            "getData", "getWorlds", "getCrossPromo", "doBonusSpinCall"));
     EXPECT_EQ(Player().GetTotalCoins(), 777);
     EXPECT_EQ(Misc().GetInteger(stored_key::kAppRunCount, 0), 10);
 }
@@ -131,7 +135,8 @@ TEST_F(Loading, TheShutDownNoticeOpensItsLinksAndStays) {
     ASSERT_TRUE(game.UntilPopUp(kShutDownPopUp));
     Shot("shutDown");
     for (const float x : {150, 240, 330}) game.Tap({x, 90});
-    EXPECT_THAT(Reported("address"), ElementsAre(HasSubstr("halvesta"), HasSubstr("ambergale"), HasSubstr("corvenna")));
+    EXPECT_THAT(Reported("address"),
+                ElementsAre(HasSubstr("halvesta"), HasSubstr("ambergale"), HasSubstr("corvenna")));
     EXPECT_EQ(tolvane::PopUpManager::GetInstance()->getCurrentPopUp(), kShutDownPopUp);
 }
 

@@ -15,7 +15,7 @@ public:
     void Draw() override;
 
 private:
-    Font body_{kCaptionFont, kBlack};
+    Font body_{kBodyFont, kBlack};
     Font captions_{kCaptionFont};
 };
 

@@ -19,6 +19,7 @@ using test::ScratchCardPlayer;
 using State = MiniGame_ScratchGame::State;
 
 constexpr int64_t kStartCoins = 5000;
+constexpr int64_t kDefaultBet = 200;
 constexpr int64_t kDay = 86400;
 constexpr Point kBonusButton{381, 305};
 constexpr char kValues[] = R"({"scratcherValues":
@@ -65,7 +66,7 @@ protected:
     ScratchCardPlayer player{game};
 };
 
-TEST_F(ScratchCard, PaysWhatTheRulesGiveOnTheDeviceTheServerAndTheMachine) {
+TEST_F(ScratchCard, PaysWhatTheRulesGiveOnTheDeviceAndTheServer) {
     const struct {
         std::string name;
         Picks picks;
@@ -77,8 +78,7 @@ TEST_F(ScratchCard, PaysWhatTheRulesGiveOnTheDeviceTheServerAndTheMachine) {
         {"lost", {2, 2, 1, 1}, false, 0, 2000},
         {"less_than_the_consolation", {3, 2, 1, 0}, false, 3, 700},
         {"two_colours", {0, 3, 3, 0}, false, 6, 3400},
-        {"grand_prize", {2, 0, 2, 2}, true, 0, 1'000'000},
-        {"grand_prize_and_card", {0, 3, 1, 2}, true, 3, 1'001'100},
+        {"grand_prize", {0, 3, 1, 2}, true, 3, 1'001'100},
     };
     Start();
     int64_t coins = kStartCoins;
@@ -108,9 +108,22 @@ TEST_F(ScratchCard, PaysWhatTheRulesGiveOnTheDeviceTheServerAndTheMachine) {
         Clock::AdvanceSeconds(kDay);
     }
     EXPECT_EQ(server.Requests("User.resetDailyBrimhaulTime").size(), std::size(kGames));
+}
 
+TEST_F(ScratchCard, TheGrandPrizeTakesThePlaceOfTheConsolation) {
+    Start();
+    OpenCard(/*grandPrize=*/true);
+    player.Play(Tiles({2, 0, 2, 2}));
+    EXPECT_EQ(ServerCoins(), kStartCoins + 1'000'000);
+}
+
+TEST_F(ScratchCard, TheMachineUnderneathPlaysOnFromTheNewBalance) {
+    Start();
+    OpenCard();
+    player.Play(Tiles({2, 2, 1, 1}));
+    player.Close();
     Spin(test::kLosingWindow);
-    EXPECT_EQ(ServerCoins(), coins - 200);
+    EXPECT_EQ(ServerCoins(), kStartCoins + 2000 - kDefaultBet);
 }
 
 TEST_F(ScratchCard, DealsThreeOfEachColourAndNeverMovesTheLastTile) {

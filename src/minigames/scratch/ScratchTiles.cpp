@@ -5,8 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Text.h"
-#include "gamedata/config/GameData.h"
-#include "gamedata/config/ServerDocument.h"
+#include "gamedata/config/WithContent.h"
 
 namespace slots {
 namespace {
@@ -25,8 +24,7 @@ constexpr float kGlowSpeed = 0.5f;
 
 Values SymbolValues() {
     std::vector<std::string> texts;
-    TryReading("the scratch values",
-               [&] { texts = GameData::GetInstance()->GetScratcherValues(); });
+    WithContent("the scratch values", [&](GameData& data) { texts = data.GetScratcherValues(); });
 
     Values values = kDefaultValues;
     if (texts.size() < values.size()) return values;

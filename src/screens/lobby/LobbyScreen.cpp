@@ -10,6 +10,7 @@
 #include "gamedata/GameUtil.h"
 #include "gamedata/config/GameData.h"
 #include "gamedata/profile/UserData.h"
+#include "minigames/scratch/MiniGame_ScratchGame.h"
 #include "popups/bonus/HourlyBonusPopUp.h"
 #include "popups/celebrations/LevelUnlockedPopUp.h"
 #include "popups/login/FBLoginPopUp.h"
@@ -43,10 +44,6 @@ constexpr BalanceBracket kBalanceBrackets[] = {
 PopUpManager& PopUps() { return *PopUpManager::GetInstance(); }
 
 HUD& Hud() { return *HUD::GetInstance(); }
-
-void OpenScratchCard() {
-    // WIRE: MiniGame_ScratchGame: tolvane::PushScreen(MakeRef<MiniGame_ScratchGame>(true));
-}
 
 // The hourly popup removes itself.
 void AnswerHourlyBonus(int result) {
@@ -106,7 +103,9 @@ void LobbyScreen::UnloadContent() {
 }
 
 void LobbyScreen::Update(int64_t) {
-    if (std::exchange(scratchCardDue_, false)) OpenScratchCard();
+    if (std::exchange(scratchCardDue_, false)) {
+        tolvane::PushScreen(MakeRef<MiniGame_ScratchGame>(/*freePlayAvailable=*/true));
+    }
     lobby_visit::OfferRequestedHourlyBonus();
     if (!std::exchange(queueBuilt_, true)) lobby_visit::AddPopUpToQueue();
     carousel_->Update();

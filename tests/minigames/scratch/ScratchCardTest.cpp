@@ -4,6 +4,10 @@
 
 #include "engine/system/Clock.h"
 #include "gamedata/profile/UserData.h"
+#include "popups/bonus/WelcomeBonusPopUp.h"
+#include "popups/login/FBLoginPopUp.h"
+#include "popups/notices/SunsetPopUp.h"
+#include "slotengine/betting/SlotMachineDataManager.h"
 #include "support/MachineTest.h"
 #include "support/ScratchCardPlayer.h"
 
@@ -19,7 +23,6 @@ using test::ScratchCardPlayer;
 using State = MiniGame_ScratchGame::State;
 
 constexpr int64_t kStartCoins = 5000;
-constexpr int64_t kDefaultBet = 200;
 constexpr int64_t kDay = 86400;
 constexpr Point kBonusButton{381, 305};
 constexpr char kValues[] = R"({"scratcherValues":
@@ -65,6 +68,24 @@ protected:
 
     ScratchCardPlayer player{game};
 };
+
+TEST_F(ScratchCard, GreetsANewPlayerInTheLobby) {
+    server.Edit("content.json", kValues);
+    ASSERT_TRUE(game.UntilScreen("MiniGame_ScratchGame"));
+    Answer(slots::kWelcomeBonusPopUp, slots::WelcomeBonusPopUp::kBegin);
+    Answer(slots::kSunsetPopUp, slots::SunsetPopUp::kClose);
+    Answer(slots::kFBLoginPopUp, slots::FBLoginPopUp::kClose);
+    const int64_t coins = ServerCoins();
+
+    player.Play(Tiles({1, 3, 0, 2}));
+    player.Close();
+    EXPECT_EQ(game.ScreenName(), "LobbyScreen");
+    EXPECT_EQ(Player().GetTotalCoins(), coins + 1100);
+    EXPECT_EQ(ServerCoins(), coins + 1100);
+
+    game.Tap(kBonusButton);
+    EXPECT_EQ(Now(), State::Countdown);
+}
 
 TEST_F(ScratchCard, PaysWhatTheRulesGiveOnTheDeviceAndTheServer) {
     const struct {
@@ -123,7 +144,7 @@ TEST_F(ScratchCard, TheMachineUnderneathPlaysOnFromTheNewBalance) {
     player.Play(Tiles({2, 2, 1, 1}));
     player.Close();
     Spin(test::kLosingWindow);
-    EXPECT_EQ(ServerCoins(), kStartCoins + 2000 - kDefaultBet);
+    EXPECT_EQ(ServerCoins(), kStartCoins + 2000 - Machine().betData().GetTotalBet());
 }
 
 TEST_F(ScratchCard, DealsThreeOfEachColourAndNeverMovesTheLastTile) {

@@ -57,5 +57,6 @@ inline constexpr char kShareBigWinInBackground[] = "shareBigWinInBackground";
 inline constexpr char kMiniGameChapter[] = "MiniGameChapter";
 inline constexpr char kMiniGameLevel[] = "MiniGameLevel";
 inline constexpr char kMiniGameScore[] = "MiniGameScore";
+inline constexpr char kMiniGameBet[] = "MiniGameBet";
 
 }  // namespace stored_key

@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <map>
 
-#include "StoredKeys.h"
-#include "bridge/MiscAdapter.h"
 #include "engine/core/Text.h"
 #include "engine/graphics/GlState.h"
 #include "framework/screen/EngineUtils.h"
@@ -14,12 +12,12 @@
 #include "gamedata/config/CrossPromoGame.h"
 #include "gamedata/config/GameData.h"
 #include "gamedata/profile/UserData.h"
+#include "minigames/pick/MiniGameProgress.h"
+#include "minigames/pick/Minigame_IntroScene.h"
 #include "screens/hud/HUD.h"
 
 namespace slots {
 namespace {
-
-constexpr int kMiniGameChapters = 4;
 
 struct Unit {
     int64_t size;
@@ -90,14 +88,10 @@ void GameUtil::EnableClippingInRect(float x, float y, float width, float height)
 void GameUtil::DisableClipping() { engine::GlState::DisableScissor(); }
 
 engine::Ref<tolvane::TVEGameScreen> GameUtil::LoadMiniGame(const std::string& machineID,
-                                                           int64_t /*bet*/) {
-    const int chapter = static_cast<int>(lrand48() % kMiniGameChapters) + 1;
-    tolvane::Misc().SaveInteger(stored_key::kMiniGameChapter, chapter);
-    tolvane::Misc().SaveInteger(stored_key::kMiniGameLevel, 1);
-    tolvane::Misc().SaveInteger(stored_key::kMiniGameScore, 0);
+                                                           int64_t bet) {
+    MiniGameProgress::StartRound();
     Player().SetAchievement(BonusGameAchievement(machineID));
-    // WIRE: Minigame_IntroScene: return engine::MakeRef<Minigame_IntroScene>(bet)
-    return nullptr;
+    return engine::MakeRef<Minigame_IntroScene>(MiniGameProgress::Limited(bet));
 }
 
 void GameUtil::ResetAllGameData() {

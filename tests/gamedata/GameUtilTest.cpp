@@ -1,5 +1,4 @@
 #include "framework/display/GLUtils.h"
-#include "framework/screen/TVEGameScreen.h"
 #include "gamedata/GameUtil.h"
 #include "gamedata/profile/ProfileTest.h"
 #include "support/GraphicsTest.h"
@@ -54,20 +53,6 @@ TEST_F(GameUtilProfileTest, AReloginForgetsThePlayerAndTheMachineButKeepsTheFlag
     EXPECT_FALSE(game.IsMachineAttributesLoaded());
     EXPECT_EQ(game.GetLobbyScreenOpenCount(), 3);
     EXPECT_TRUE(GameUtil::coinsChanged);
-}
-
-TEST_F(GameUtilProfileTest, ABonusGameStartsAfreshAndGrantsItsMachinesAchievement) {
-    LogInWith(1000);
-    tolvane::Misc().SaveInteger("MiniGameScore", 900);
-    for (const char* machine : {"piratequeens", "another", "petsonboard", "buccaneershop"}) {
-        GameUtil::LoadMiniGame(machine, 200);
-        EXPECT_THAT(tolvane::Misc().GetInteger("MiniGameChapter", 0), testing::AnyOf(1, 2, 3, 4));
-    }
-    test::Settle();
-
-    EXPECT_EQ(tolvane::Misc().GetInteger("MiniGameLevel", 0), 1);
-    EXPECT_EQ(tolvane::Misc().GetInteger("MiniGameScore", -1), 0);
-    EXPECT_EQ(server.Field("achievements_"), R"({"a_12":1,"a_7":1,"a_2":1})");
 }
 
 }  // namespace

@@ -1,17 +1,11 @@
 #include "odds/PickGameOdds.h"
 
-#include <algorithm>
-
-#include "engine/core/Text.h"
-#include "gamedata/config/GameData.h"
+#include "minigames/pick/PickRules.h"
 
 namespace odds {
 namespace {
 
-constexpr int kLevels = 3;
-constexpr size_t kMostGems = 20;
-constexpr int kAdvanceToken = 0;
-constexpr int kGameOver = -1;
+using namespace slots::pick_rules;
 
 struct Gems {
     int advanceTokens = 0;
@@ -20,12 +14,9 @@ struct Gems {
 };
 
 Gems GemsOn(int level) {
-    auto payouts = slots::GameData::GetInstance()->GetSplitMinigamePayouts(level);
-    payouts.resize(std::min(payouts.size(), kMostGems));
-
     Gems gems;
-    for (const std::string& text : payouts) {
-        switch (const int payout = engine::ToInt(text)) {
+    for (const int payout : Payouts(level)) {
+        switch (payout) {
             case kAdvanceToken: ++gems.advanceTokens; break;
             case kGameOver: ++gems.gameOvers; break;
             default: gems.coins += payout;
@@ -34,13 +25,8 @@ Gems GemsOn(int level) {
     return gems;
 }
 
-double FinalTreasure() {
-    const auto payouts = slots::GameData::GetInstance()->GetSplitMinigamePayouts(kLevels + 1);
-    return payouts.empty() ? 0 : engine::ToInt(payouts.front());
-}
-
 double ExpectedPayFrom(int level) {
-    if (level > kLevels) return FinalTreasure();
+    if (level > kLevels) return FinalPayout().value_or(0);
 
     // A coin gem pays when it is picked before all n gems that end the level: one time in n + 1.
     const Gems gems = GemsOn(level);
@@ -48,8 +34,8 @@ double ExpectedPayFrom(int level) {
     const double coins = gems.coins / (endings + 1);
     if (gems.advanceTokens == 0) return coins;
 
-    const int token = slots::GameData::GetInstance()->GetSplitMinigameAdvanceTokenPayout(level);
-    return coins + (token + ExpectedPayFrom(level + 1)) * gems.advanceTokens / endings;
+    const double onward = AdvancePayout(level) + ExpectedPayFrom(level + 1);
+    return coins + onward * gems.advanceTokens / endings;
 }
 
 }  // namespace

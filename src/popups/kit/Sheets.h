@@ -16,6 +16,10 @@ public:
     }
 
     void Add(const std::string& name) { uses_.push_back(tolvane::TextureUse::WithSheet(name)); }
+    // A sheet whose texture is a JPEG.
+    void AddBackdrop(const std::string& name) {
+        uses_.push_back(tolvane::TextureUse::WithSheet(name, false, "jpg"));
+    }
 
 private:
     std::vector<tolvane::TextureUse> uses_;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/screen/TVEGameScreen.h"
+#include "framework/services/Tweens.h"
+#include "minigames/pick/PickEmitter.h"
+#include "minigames/pick/TextBox.h"
+
+namespace slots {
+
+// The treasure behind the last level: a ruby grows, its worth is shown, and the result popup
+// follows. The coins have been paid already. It cannot be skipped.
+class Minigame_FinalScene : public tolvane::TVEGameScreen {
+public:
+    explicit Minigame_FinalScene(int amount);
+
+    void LoadContent() override;
+    void UnloadContent() override;
+    void Update(int64_t milliseconds) override;
+    void Draw() override;
+
+    const std::string& amountText() const { return amount_.text(); }
+
+private:
+    void updateScaleTween(double scale);
+    void TweenComplete() { amountShown_ = true; }
+
+    Sheets sheets_{"MgFinalScene", "MGChapter1Level1"};
+    Picture box_;
+    PickEmitter stars_{"starEmitter", kScreenCentre};
+    Picture ruby_;
+    TextBox amount_;
+    Picture coin_;
+
+    bool amountShown_ = false;
+    int framesShown_ = 0;
+    tolvane::Tweens tweens_;
+};
+
+}  // namespace slots

@@ -47,7 +47,8 @@ BareQuads::BareQuads() {
     glEnableVertexAttribArray(0);
 
     const std::vector<uint32_t> texels(kTextureSide * kTextureSide, 0x80808080);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kTextureSide, kTextureSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kTextureSide, kTextureSide, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -58,7 +59,8 @@ void BareQuads::DrawFrame(int quads) const {
     glClear(GL_COLOR_BUFFER_BIT);
     DrawQuad(-1, -1, 2);
     for (int i = 1; i < quads; ++i) {
-        DrawQuad(-1 + kSide * (i % kQuadsAcross), -1 + kSide * (i / kQuadsAcross % kQuadsAcross), kSide);
+        DrawQuad(-1 + kSide * (i % kQuadsAcross), -1 + kSide * (i / kQuadsAcross % kQuadsAcross),
+                 kSide);
     }
     glFinish();
 }

@@ -14,10 +14,12 @@ namespace {
 
 bool StartJava() {
     std::vector<JavaVMOption> options;
-    for (const char* flag : {"-Xrs", "-Xmx32m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-XX:-UsePerfData"}) {
+    for (const char* flag :
+         {"-Xrs", "-Xmx32m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-XX:-UsePerfData"}) {
         options.push_back({const_cast<char*>(flag), nullptr});
     }
-    JavaVMInitArgs arguments{JNI_VERSION_10, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
+    JavaVMInitArgs arguments{JNI_VERSION_10, static_cast<jint>(options.size()), options.data(),
+                             JNI_FALSE};
     JavaVM* machine = nullptr;
     void* environment = nullptr;
     return JNI_CreateJavaVM(&machine, &environment, &arguments) == JNI_OK;
@@ -30,11 +32,13 @@ bool StartGL() {
     EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
     EGLConfig config = nullptr;
     EGLint found = 0;
-    if (!eglInitialize(display, nullptr, nullptr) || !eglChooseConfig(display, wanted, &config, 1, &found)) {
+    if (!eglInitialize(display, nullptr, nullptr) ||
+        !eglChooseConfig(display, wanted, &config, 1, &found)) {
         return false;
     }
     EGLSurface surface = eglCreatePbufferSurface(display, config, size);
-    return eglMakeCurrent(display, surface, surface, eglCreateContext(display, config, nullptr, version));
+    return eglMakeCurrent(display, surface, surface,
+                          eglCreateContext(display, config, nullptr, version));
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ constexpr engine::Point kSpinButton{426, 24};
 void Uncover(DrivenGame& game, const std::string& screen) {
     game.Until([] { return !DrivenGame::InTransition(); });
     game.Wait(2);
-    while (DrivenGame::ScreenName() != screen || tolvane::PopUpManager::GetInstance()->count() > 0) game.Back();
+    while (DrivenGame::ScreenName() != screen || tolvane::PopUpManager::GetInstance()->count() > 0)
+        game.Back();
 }
 
 // A spin's popups are not what is measured, so each spin is a first one: back out and in again.
@@ -99,8 +100,10 @@ int main(int argc, char** argv) {
 
     int lobbyQuads = 0;
     int machineQuads = 0;
-    Register("lobby", [&](benchmark::State& state) { lobbyQuads = MeasureFrames(state, *game, false); });
-    Register("machine", [&](benchmark::State& state) { machineQuads = MeasureFrames(state, *game, true); });
+    Register("lobby",
+             [&](benchmark::State& state) { lobbyQuads = MeasureFrames(state, *game, false); });
+    Register("machine",
+             [&](benchmark::State& state) { machineQuads = MeasureFrames(state, *game, true); });
     // The floors have a context of their own, so the game must be gone by then.
     Register("lobby floor", [&](benchmark::State& state) {
         game.reset();

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/core/Text.h"
+#include "engine/graphics/Graphics.h"
 
 namespace desktop {
 namespace {
@@ -52,6 +53,7 @@ void OffscreenSurface::LoseContext() {
 }
 
 engine::Image OffscreenSurface::ReadPixels() const {
+    engine::Graphics::EndFrame();
     engine::Image image(width_, height_);
     const std::span<uint8_t> bytes = image.bytes();
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
@@ -71,6 +73,7 @@ void OffscreenSurface::CreateContext() {
 }
 
 void OffscreenSurface::DestroyContext() {
+    engine::Graphics::EndFrame();
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display_, context_);
 }

@@ -51,6 +51,7 @@ void GraphicsTest::LoseContext() {
 }
 
 Rgb GraphicsTest::PixelAt(int x, int y) const {
+    engine::Graphics::EndFrame();
     Pixel pixel{};
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
     return ToRgb(pixel.data());

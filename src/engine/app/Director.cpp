@@ -25,6 +25,7 @@ void Director::DrawFrame() {
     if (!scene_ || !animating_) return;
     Graphics::BeginFrame();
     scene_->Draw();
+    Graphics::EndFrame();
     AutoreleasePool::Drain();
 }
 

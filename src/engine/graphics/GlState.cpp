@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
+
+#include "engine/graphics/Quad.h"
 
 namespace engine::GlState {
 namespace {
@@ -24,7 +25,10 @@ Record record;
 // Records the value and says whether GL must hear of it.
 template <typename T>
 bool Change(T& recorded, const T& value) {
-    return std::exchange(recorded, value) != value;
+    if (recorded == value) return false;
+    Quad::Flush();
+    recorded = value;
+    return true;
 }
 
 void ApplyBlending() {
@@ -40,6 +44,7 @@ void ApplyTexture(unsigned unit) {
 }  // namespace
 
 void Reset() {
+    Quad::Flush();
     record = {};
     glUseProgram(0);
     glActiveTexture(GL_TEXTURE0);
@@ -72,8 +77,9 @@ void BindBuffers(unsigned vertices, unsigned indices) {
 }
 
 void EnableAttributes(uint32_t flags) {
-    const uint32_t changed = std::exchange(record.enabledAttributes, flags) ^ flags;
-    for (unsigned index = 0; changed != 0 && index < kAttributeCount; ++index) {
+    const uint32_t changed = record.enabledAttributes ^ flags;
+    if (!Change(record.enabledAttributes, flags)) return;
+    for (unsigned index = 0; index < kAttributeCount; ++index) {
         const uint32_t bit = 1u << index;
         if (!(changed & bit)) continue;
         if (flags & bit) {
@@ -98,13 +104,18 @@ void SetBlending(Blending blending) {
 }
 
 void EnableScissor(int x, int y, int width, int height) {
+    Quad::Flush();
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, std::max(width, 0), std::max(height, 0));
 }
 
-void DisableScissor() { glDisable(GL_SCISSOR_TEST); }
+void DisableScissor() {
+    Quad::Flush();
+    glDisable(GL_SCISSOR_TEST);
+}
 
 void SetBackFaceCulling(bool on) {
+    Quad::Flush();
     glCullFace(GL_BACK);
     on ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
 }
@@ -115,6 +126,7 @@ void DeleteProgram(unsigned program) {
 }
 
 void DeleteTexture(unsigned texture) {
+    Quad::Flush();
     std::ranges::replace(record.textures, texture, 0u);
     glDeleteTextures(1, &texture);
 }

@@ -5,6 +5,7 @@
 #include "engine/graphics/GlState.h"
 #include "engine/graphics/GpuResource.h"
 #include "engine/graphics/MatrixStack.h"
+#include "engine/graphics/Quad.h"
 
 namespace engine::Graphics {
 namespace {
@@ -30,6 +31,8 @@ void BeginFrame() {
     MatrixStack::Reset(windowWidth, windowHeight);
     drawCalls = 0;
 }
+
+void EndFrame() { Quad::Flush(); }
 
 void Reload() {
     SetUp(windowWidth, windowHeight);

@@ -8,11 +8,13 @@ namespace engine::Graphics {
 void SetUp(int width, int height);
 // Clears the window to black and resets clipping, the matrix stack and the count of draw calls.
 void BeginFrame();
+// Hands GL what is still waiting to be drawn.
+void EndFrame();
 // The context was lost and a new one is current: makes every live texture, shader program and
 // buffer anew in it.
 void Reload();
 
-// Since the frame began.
+// The quads, shapes and particle effects since the frame began, however few GL calls they took.
 int DrawCalls();
 void CountDrawCall();
 

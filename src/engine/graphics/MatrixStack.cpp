@@ -41,4 +41,9 @@ void Scale(float x, float y, float z) { current = glm::scale(current, {x, y, z})
 
 Matrix ModelViewProjection() { return std::bit_cast<Matrix>(current); }
 
+Point Project(Point point) {
+    const glm::vec4 projected = current[0] * point.x + current[1] * point.y + current[3];
+    return {projected.x, projected.y};
+}
+
 }  // namespace engine::MatrixStack

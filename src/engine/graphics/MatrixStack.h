@@ -2,10 +2,13 @@
 
 #include <array>
 
+#include "engine/core/Geometry.h"
+
 namespace engine {
 
 // Four columns of four, as GL takes them.
 using Matrix = std::array<float, 16>;
+inline constexpr Matrix kIdentity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
 // The transform of whatever is drawn next. Each operation applies before those made earlier.
 namespace MatrixStack {
@@ -21,6 +24,8 @@ void Rotate(float degrees, float x, float y, float z);
 void Scale(float x, float y, float z = 1);
 
 Matrix ModelViewProjection();
+// Where that takes a point. There is no perspective, so its depth does not matter.
+Point Project(Point point);
 
 }  // namespace MatrixStack
 

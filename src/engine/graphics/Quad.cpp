@@ -2,43 +2,58 @@
 
 #include <GLES2/gl2.h>
 
+#include <utility>
+
 #include "engine/graphics/GlState.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/ShaderProgram.h"
 #include "engine/graphics/Texture2D.h"
 
 namespace engine {
 namespace {
 
 struct Vertex {
-    Point position;
+    Point position;  // Already transformed, so that quads of any placement share one call.
     Color color;
     Point texCoord;
 };
 
-// Every quad passes through here, so the attribute pointers hardly ever change.
-std::array<Vertex, 4> vertices;
+// The strip's two triangles, both wound the same way.
+constexpr int kTriangleCorners[] = {0, 1, 2, 2, 1, 3};
+constexpr int kQuadsPerCall = 128;
+
+std::array<Vertex, kQuadsPerCall * std::size(kTriangleCorners)> vertices;
+size_t waiting = 0;
 
 void PointAt(unsigned attribute, int components, const void* address) {
     GlState::SetAttributeSource(
         attribute, {.components = components, .stride = sizeof(Vertex), .address = address});
 }
 
-}  // namespace
-
-void Quad::Draw(ShaderProgram& program, const Texture2D& texture) const {
-    if (!program.isLinked()) return;
-    for (size_t corner = 0; corner < vertices.size(); ++corner) {
-        vertices[corner] = {positions[corner], color, texCoords[corner]};
-    }
+void Prepare(ShaderProgram& program, const Texture2D& texture) {
     const unsigned first = program.firstAttribute();
     GlState::EnableAttributes(kStandardAttributes << first);
     PointAt(first + kPositionAttribute, 2, &vertices[0].position);
     PointAt(first + kColorAttribute, 4, &vertices[0].color);
     PointAt(first + kTexCoordAttribute, 2, &vertices[0].texCoord);
-    program.Use();
+    program.Use(kIdentity);
     texture.Bind();
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, vertices.size());
+}
+
+}  // namespace
+
+void Quad::Draw(ShaderProgram& program, const Texture2D& texture) const {
+    if (!program.isLinked()) return;
+    Prepare(program, texture);
+    if (waiting == vertices.size()) Flush();
+    for (const int corner : kTriangleCorners) {
+        vertices[waiting++] = {MatrixStack::Project(positions[corner]), color, texCoords[corner]};
+    }
     Graphics::CountDrawCall();
+}
+
+void Quad::Flush() {
+    if (waiting > 0) glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(std::exchange(waiting, 0)));
 }
 
 }  // namespace engine

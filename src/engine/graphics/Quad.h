@@ -22,7 +22,10 @@ struct Quad {
         return {{{left, bottom}, {right, bottom}, {left, top}, {right, top}}};
     }
 
+    // Quads that follow one another in the same GL state wait, and go to GL in one call.
     void Draw(ShaderProgram& program, const Texture2D& texture) const;
+    // Comes before any change to what the waiting quads would be drawn with, and ends a frame.
+    static void Flush();
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/graphics/GlState.h"
+#include "engine/graphics/Quad.h"
 #include "engine/system/Log.h"
 
 namespace engine {
@@ -46,10 +47,10 @@ ShaderProgram::ShaderProgram(Source source) : source_(std::move(source)) { Build
 
 ShaderProgram::~ShaderProgram() { GlState::DeleteProgram(name_); }
 
-void ShaderProgram::Use() {
+void ShaderProgram::Use(const Matrix& matrix) {
     GlState::UseProgram(name_);
-    const Matrix matrix = MatrixStack::ModelViewProjection();
     if (matrix == matrix_) return;
+    Quad::Flush();
     matrix_ = matrix;
     glUniformMatrix4fv(matrixUniform_, 1, GL_FALSE, matrix_.data());
 }

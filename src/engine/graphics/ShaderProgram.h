@@ -27,8 +27,8 @@ public:
     explicit ShaderProgram(Source source);
     ~ShaderProgram() override;
 
-    // Makes the program current, with the matrix stack's transform.
-    void Use();
+    // Makes the program current, with that transform.
+    void Use(const Matrix& matrix = MatrixStack::ModelViewProjection());
 
     bool isLinked() const { return name_ != 0; }
     unsigned name() const { return name_; }

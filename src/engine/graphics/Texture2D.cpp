@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include "engine/graphics/GlState.h"
+#include "engine/graphics/Quad.h"
 #include "engine/system/Log.h"
 
 namespace engine {
@@ -70,6 +71,7 @@ void Texture2D::UploadPixels(const Image& image) {
     width_ = image.width();
     height_ = image.height();
     const GLenum format = image.format() == Image::Format::Rgba ? GL_RGBA : GL_ALPHA;
+    Quad::Flush();
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, format, width_, height_, 0, format, GL_UNSIGNED_BYTE,
                  image.bytes().data());

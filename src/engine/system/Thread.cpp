@@ -4,6 +4,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/system/Guarded.h"
 #include "engine/system/Log.h"
 
 namespace engine {
@@ -27,11 +28,7 @@ Workers& TheWorkers() {
 }
 
 void Run(std::function<void()> work) {
-    try {
-        work();
-    } catch (const std::exception& error) {
-        LogFailure("A worker thread failed: %s", error.what());
-    }
+    Guarded("a worker thread", work);
     work = nullptr;  // What it captured is let go of before the worker counts as ended.
     TheWorkers().Count(-1);
 }

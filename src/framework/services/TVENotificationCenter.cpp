@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/String.h"
+#include "engine/system/Guarded.h"
 #include "engine/system/Log.h"
 
 namespace tolvane {
@@ -96,7 +97,9 @@ void TVENotificationCenter::Deliver(const TVENotificationObject& notification) {
         if (!observer->target) continue;
         engine::Log("\n\n\n%s\n\n\n", notification.name().c_str());
         Object* data = notification.getData();
-        observer->callback(data ? data : observer->defaultObject.get());
+        // What is still to be delivered may be the end of a spin, or a reply that a screen awaits.
+        engine::Guarded(notification.name().c_str(),
+                        [&] { observer->callback(data ? data : observer->defaultObject.get()); });
     }
     delivering_.clear();
 }

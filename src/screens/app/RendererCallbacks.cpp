@@ -1,32 +1,24 @@
 // The entries by which the shell's renderer starts and drives the game, on the main thread.
+// They are guarded because an exception cannot travel through the shell's frames.
 
 #include <jni.h>
 
 #include <algorithm>
-#include <exception>
 #include <vector>
 
 #include "engine/app/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/shell/ShellText.h"
-#include "engine/system/Log.h"
+#include "engine/system/Guarded.h"
 #include "gamedata/GameUtil.h"
 #include "screens/app/AppDelegate.h"
+
+using engine::Guarded;
 
 namespace {
 
 engine::Application* application = nullptr;
-
-// An exception cannot travel through the shell's frames. It costs the rest of this call only.
-template <typename Work>
-void Guarded(const char* what, Work work) {
-    try {
-        work();
-    } catch (const std::exception& error) {
-        engine::LogFailure("Uncaught exception in %s: %s", what, error.what());
-    }
-}
 
 void Start(int width, int height) {
     if (application) {

@@ -6,6 +6,7 @@
 #include "engine/system/Thread.h"
 #include "framework/services/Observations.h"
 #include "framework/services/TVENotificationCenter.h"
+#include "support/LogRecorder.h"
 
 namespace tolvane {
 namespace {
@@ -79,6 +80,18 @@ TEST_F(NotificationCenter, LosesNothingThatWorkersPostAndReleasesUnobservedData)
 
     EXPECT_EQ(received.size(), 200u);
     EXPECT_EQ(engine::Object::LiveCount(), objectsBefore);
+}
+
+TEST_F(NotificationCenter, AnObserverThatThrowsCostsNobodyElseANotification) {
+    const test::LogRecorder log;
+    first.Add("n", [] { throw std::runtime_error("bad reply"); });
+    second.Add("n", Note("b"));
+    Post("n", "1");
+    Post("n", "2");
+
+    center.ProcessFiredNotifications();
+    EXPECT_THAT(received, ElementsAre("b1", "b2"));
+    EXPECT_TRUE(log.Contains("bad reply"));
 }
 
 }  // namespace

@@ -102,13 +102,15 @@ void Mixer::SetVolumes(float music, float effects) {
 }
 
 Mix_Chunk* Mixer::Decoded(const std::string& path) {
-    auto& effect = effects_[path];
-    if (!effect) {
+    Effect& effect = effects_[path];
+    const int64_t fileTime = FileUtils::ModificationTime(path);
+    if (!effect.samples || effect.fileTime != fileTime) {
         const std::string file = FileUtils::ReadFile(path).value_or("");
-        effect.reset(Mix_LoadWAV_RW(StreamOver(file), /*freesrc=*/1));
-        if (!effect) LogUndecodable(path);
+        effect.samples.reset(Mix_LoadWAV_RW(StreamOver(file), /*freesrc=*/1));
+        effect.fileTime = fileTime;
+        if (!effect.samples) LogUndecodable(path);
     }
-    return effect.get();
+    return effect.samples.get();
 }
 
 }  // namespace engine

@@ -25,7 +25,8 @@ public:
     void SetMusicPaused(bool paused);
     bool HasMusicEnded() const;
 
-    // An effect is decoded once and kept. False when it is not a sound or every channel is busy.
+    // An effect is decoded once and kept until its file changes, as a download may make it.
+    // False when it is not a sound or every channel is busy.
     bool PlayEffect(EffectId id, const std::string& path, bool loop);
     void StopEffect(EffectId id);
     bool IsEffectPlaying(EffectId id) const;
@@ -40,6 +41,11 @@ private:
         void operator()(_Mix_Music* music) const;
     };
 
+    struct Effect {
+        std::unique_ptr<Mix_Chunk, Free> samples;
+        int64_t fileTime = 0;
+    };
+
     static constexpr int kChannels = 32;
 
     Mixer() = default;
@@ -48,7 +54,7 @@ private:
 
     std::string musicFile_;  // Music is decoded from these bytes while it plays.
     std::unique_ptr<_Mix_Music, Free> music_;
-    std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects_;
+    std::map<std::string, Effect> effects_;
     std::array<EffectId, kChannels> lastPlayedOn_{};
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <ratio>
 #include <unordered_map>
 
 #include "engine/files/ZipReader.h"
@@ -98,6 +99,12 @@ bool FileUtils::Exists(const std::string& path) {
 
 std::optional<std::string> FileUtils::ReadFile(const std::string& path) {
     return IsPlainFile(path) ? ReadPlainFile(path) : ThePackage().Read(FullPath(path));
+}
+
+int64_t FileUtils::ModificationTime(const std::string& path) {
+    struct stat status {};
+    if (stat((IsPlainFile(path) ? path : PackagePath()).c_str(), &status) != 0) return 0;
+    return status.st_mtim.tv_sec * std::nano::den + status.st_mtim.tv_nsec;
 }
 
 bool FileUtils::WriteFile(const std::string& path, std::string_view content) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,11 @@ public:
     // "a.png" gives "assets/a.png"; a path that is already full stays as it is.
     static std::string FullPath(const std::string& path);
 
-    // Both take a full or a relative path. Names are case-sensitive.
+    // These take a full or a relative path. Names are case-sensitive.
     static bool Exists(const std::string& path);
     static std::optional<std::string> ReadFile(const std::string& path);
+    // In nanoseconds since the epoch; 0 when unknown. A resource is as old as the package.
+    static int64_t ModificationTime(const std::string& path);
 
     // Replaces a plain file in one step, so that it is never seen half written. A failure is
     // logged.

@@ -1,6 +1,6 @@
 #include "framework/display/NonRetinaImages.h"
 
-#include <sys/stat.h>
+#include <ratio>
 
 #include "Notifications.h"
 #include "bridge/TVEFileSaverAdapter.h"
@@ -17,11 +17,9 @@ namespace {
 constexpr char kFolder[] = "NonRetinaImages/";
 constexpr std::string_view kHdSuffix = "-hd";
 
-// An image of the package changes when the package does.
+// In seconds.
 long GetTextureModificationTime(const std::string& hdFile) {
-    const std::string file = hdFile.starts_with('/') ? hdFile : engine::FileUtils::PackagePath();
-    struct stat status {};
-    return stat(file.c_str(), &status) == 0 ? status.st_mtime : 0;
+    return engine::FileUtils::ModificationTime(hdFile) / std::nano::den;
 }
 
 long GetStoredTextureModificationTimeForKey(const std::string& hdFile) {

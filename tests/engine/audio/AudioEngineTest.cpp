@@ -112,6 +112,18 @@ TEST_F(Audio, AnEffectReachesTheDeviceAtTheVolumeSetBeforeItWasOpened) {
     EXPECT_NE(test::ReadFile(folder / "mixed").find(halfLevel + halfLevel), std::string::npos);
 }
 
+TEST_F(Audio, AnEffectIsDecodedAgainOnlyWhenItsFileHasChanged) {
+    UseDriver("dummy");
+    ASSERT_NE(AudioEngine::PlayEffect(sound, /*loop=*/true), kNoEffect);
+    const auto written = std::filesystem::last_write_time(sound);
+
+    test::WriteFile(sound, "no sound any more");
+    std::filesystem::last_write_time(sound, written);
+    EXPECT_NE(AudioEngine::PlayEffect(sound), kNoEffect);
+    std::filesystem::last_write_time(sound, written + std::chrono::seconds(1));
+    EXPECT_EQ(AudioEngine::PlayEffect(sound), kNoEffect);
+}
+
 TEST_F(Audio, TheHomeKeyMaySilenceItFromAnotherThread) {
     UseDriver("dummy");
     Thread::Detach([] {

@@ -1,5 +1,8 @@
 #include "framework/display/FrameCycle.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tolvane {
 
 void FrameCycle::Step() {
@@ -18,7 +21,12 @@ void FrameCycle::Seek(float frame) {
 
 bool FrameCycle::WrapAround() {
     if (current >= start && current < count) return false;
-    current += current < start ? count - start : start - count;
+    if (current < start) {
+        // A hair below the start would round up to `count`, which is no frame.
+        current = std::min(current + (count - start), std::nextafter(count, 0.0f));
+    } else {
+        current -= count - start;
+    }
     return true;
 }
 

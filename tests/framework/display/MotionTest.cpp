@@ -93,5 +93,16 @@ TEST_F(KeyFrameMotion, StaysWithinItsTables) {
     EXPECT_TRUE(log.Contains("Parsing failed in TVEMotionTween"));
 }
 
+TEST(FrameCycle, RunningBackwardNeverLandsBeyondItsLastFrame) {
+    for (const float speed : {0.1f, 0.3f}) {
+        FrameCycle cycle{
+            .animated = true, .reverse = true, .current = 1, .count = 62, .speed = speed};
+        for (int step = 0; step < 1000; ++step) {
+            cycle.Step();
+            ASSERT_LT(cycle.current, 62) << "at speed " << speed;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -22,6 +22,8 @@ Host::Host(JavaShell& shell, int width, int height)
 
 Host::~Host() {
     slots::GamePlayScreen::LeaveCurrentMachine();
+    // Also when it is there already: leaving may have paid out a win, and this is what saves it.
+    inBackground_ = false;
     EnterBackground();
     FinishRequests();
     engine::AudioEngine::End();

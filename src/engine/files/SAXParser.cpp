@@ -26,6 +26,11 @@ void OnText(void* delegate, const char* text, int length) {
 
 }  // namespace
 
+std::string AttributeText(const XmlAttributes& attributes, std::string_view name) {
+    const auto found = attributes.find(name);
+    return found == attributes.end() ? std::string() : found->second;
+}
+
 bool SAXParser::ParseFile(const std::string& path) {
     const std::optional<std::string> xml = FileUtils::ReadFile(path);
     if (!xml) return false;

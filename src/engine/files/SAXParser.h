@@ -8,6 +8,9 @@ namespace engine {
 
 using XmlAttributes = std::map<std::string, std::string, std::less<>>;
 
+// Empty when the element has no such attribute.
+std::string AttributeText(const XmlAttributes& attributes, std::string_view name);
+
 // Hears of an XML document's content in document order.
 class SAXDelegate {
 public:

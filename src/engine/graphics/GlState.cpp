@@ -90,8 +90,6 @@ void EnableAttributes(uint32_t flags) {
     }
 }
 
-uint32_t EnabledAttributes() { return record.enabledAttributes; }
-
 void SetAttributeSource(unsigned attribute, const AttributeSource& source) {
     if (!Change(record.sources[attribute], source)) return;
     const bool isByte = source.type == AttributeSource::Type::Byte;

@@ -33,7 +33,6 @@ void BindTexture(unsigned texture, unsigned unit = 0);
 void BindBuffers(unsigned vertices, unsigned indices);
 // Bit i says whether the vertex-attribute array i is enabled.
 void EnableAttributes(uint32_t flags);
-uint32_t EnabledAttributes();
 void SetAttributeSource(unsigned attribute, const AttributeSource& source);
 void SetBlending(Blending blending);
 

@@ -30,7 +30,6 @@ public:
 
     void SetAngle(float degrees) { effect_.angle.mean = degrees; }
     Placement& placement() { return placement_; }
-    bool isEmitting() const { return emitting_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
 
 protected:

@@ -30,8 +30,7 @@ public:
 
 private:
     std::string TextOf(std::string_view key) const {
-        const auto found = attributes_->find(key);
-        return found == attributes_->end() ? std::string() : found->second;
+        return engine::AttributeText(*attributes_, key);
     }
     int Whole(std::string_view key) const { return engine::ToInt(TextOf(key)); }
     std::optional<float> Number(std::string_view key) const {

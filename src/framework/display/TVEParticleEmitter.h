@@ -13,6 +13,7 @@ namespace tolvane {
 class TVEParticleEmitter : public TVEBasicObject {
 public:
     explicit TVEParticleEmitter(const std::string& name);
+    TVEParticleEmitter(const std::string& name, bool /*flag*/) : TVEParticleEmitter(name) {}
 
     // True starts the emission over; false stops it.
     void setActive(bool active);
@@ -20,6 +21,7 @@ public:
     // The particles that are alive go on until they die.
     void stopParticleEmitter();
     void Update(float seconds);
+    void Update(long seconds) { Update(static_cast<float>(seconds)); }
     int GetParticleCount() const { return system_ ? system_->particleCount() : 0; }
 
     void SetScaleX(float scale) override;

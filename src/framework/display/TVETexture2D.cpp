@@ -15,7 +15,8 @@ void TVETexture2D::LoadTexture(const std::string& name, const std::string& exten
     name_ = name;
     engine::TextureCache& images = *engine::TextureCache::Shared();
     Slot texture = images.Find(name);
-    SetTexture(texture ? texture : images.Load(TVEUtils::AppendSuffix(name, extension)));
+    std::string file = name;
+    SetTexture(texture ? texture : images.Load(TVEUtils::AppendSuffix(file, extension)));
 }
 
 void TVETexture2D::SetTexture(engine::Ref<engine::Texture2D> texture) {

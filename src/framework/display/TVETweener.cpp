@@ -59,7 +59,7 @@ void SetPaused(const void* owner, bool paused) {
 }  // namespace
 
 void TVETweener::AddTween(TVEBasicObject* object, float x, float y, int frames, const void* owner,
-                          Callback onFinish, Callback onUpdate) {
+                          Callback onFinish, Callback onUpdate, bool /*flag*/) {
     if (IsTweenActiveForObject(object)) {
         return engine::Log("\nError adding tween...already tweening object");
     }

@@ -13,9 +13,10 @@ public:
     using Callback = std::function<void(TVEBasicObject&)>;
 
     // Each step covers 1 / `frames` of what is left. `owner` is whom the callbacks belong to.
+    // The flag has no effect.
     static void AddTween(TVEBasicObject* object, float x, float y, int frames,
                          const void* owner = nullptr, Callback onFinish = {},
-                         Callback onUpdate = {});
+                         Callback onUpdate = {}, bool flag = false);
     static void UpdateTweens();
 
     static bool IsTweenActiveForObject(const TVEBasicObject* object);

@@ -46,8 +46,8 @@ float TVEUtils::RandomFloatBetween(float low, float high) {
     return value == high ? std::nextafter(high, low) : value;
 }
 
-std::string TVEUtils::AppendSuffix(const std::string& name, const std::string& extension) {
-    return AssetDensity(/*skipHalfSize=*/true).FileName(name, extension);
+std::string TVEUtils::AppendSuffix(std::string& name, const std::string& extension) {
+    return name = AssetDensity(/*skipHalfSize=*/true).FileName(name, extension);
 }
 
 }  // namespace tolvane

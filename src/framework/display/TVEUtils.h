@@ -29,8 +29,8 @@ public:
     // From `low` up to, not including, `high`; drawn from the 48-bit generator.
     static float RandomFloatBetween(float low, float high);
 
-    // "lobby" and "png" give "lobby-hd.png" on an HD display, else "lobby.png".
-    static std::string AppendSuffix(const std::string& name, const std::string& extension);
+    // With "png", turns "lobby" into "lobby-hd.png" on an HD display, else into "lobby.png".
+    static std::string AppendSuffix(std::string& name, const std::string& extension);
 };
 
 }  // namespace tolvane

@@ -4,9 +4,13 @@
 
 namespace tolvane {
 
-TVEGameScene::TVEGameScene(engine::Ref<TVEGameLayer> layer) {
-    EngineUtils::GetInstance()->gameLayer = layer.get();
-    AddChild(std::move(layer));
+TVEGameScene::TVEGameScene(engine::Ref<TVEGameLayer> layer) : layer_(std::move(layer)) {
+    EngineUtils::GetInstance()->gameLayer = layer_.get();
+}
+
+bool TVEGameScene::SetUp() {
+    AddChild(layer_);
+    return true;
 }
 
 }  // namespace tolvane

@@ -22,13 +22,11 @@ public:
     Reader(BitmapFont& font, float texelsPerPoint) : font_(font), texelsPerPoint_(texelsPerPoint) {}
 
     void StartElement(const std::string& name, const engine::XmlAttributes& attributes) override {
-        const auto text = [&](std::string_view key) {
-            const auto found = attributes.find(key);
-            return found == attributes.end() ? std::string() : found->second;
+        const auto whole = [&](std::string_view key) {
+            return engine::ToInt(engine::AttributeText(attributes, key));
         };
-        const auto whole = [&](std::string_view key) { return engine::ToInt(text(key)); };
         const auto points = [&](std::string_view key) {
-            return ToPoints(engine::ToDouble(text(key)));
+            return ToPoints(engine::ToDouble(engine::AttributeText(attributes, key)));
         };
 
         if (name == "common") {

@@ -62,6 +62,7 @@ bool AppDelegate::DidFinishLaunching() {
     director.SetFrameInterval(kFrameInterval);
 
     auto scene = MakeRef<tolvane::TVEGameScene>(MakeRef<BRMGameLayer>());
+    scene->SetUp();
     utils.setAutoNonRetinaTextureSupport(true);
     utils.SetLaunchFunc(&LaunchGame);
     director.RunScene(std::move(scene));

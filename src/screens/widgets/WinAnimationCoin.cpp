@@ -4,11 +4,12 @@ namespace slots {
 
 void WinAnimationCoin::AddTweenFrom(Point from, Point to, int frames) {
     using tolvane::kTweenEaseInSine;
-    const auto hide = [this] { SetVisible(false); };
     tweens_.Add(
-        kTweenEaseInSine, from.x, to.x, frames, [this](double x) { SetCenterX(x); }, hide);
+        kTweenEaseInSine, from.x, to.x, frames, [this](double x) { AnimationUpdateHandlerX(x); },
+        [this] { AnimationCompleteHandlerX(); });
     tweens_.Add(
-        kTweenEaseInSine, from.y, to.y, frames, [this](double y) { SetCenterY(y); }, hide);
+        kTweenEaseInSine, from.y, to.y, frames, [this](double y) { AnimationUpdateHandlerY(y); },
+        [this] { AnimationCompleteHandlerY(); });
 }
 
 }  // namespace slots

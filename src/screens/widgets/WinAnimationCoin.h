@@ -11,6 +11,11 @@ public:
     void AddTweenFrom(Point from, Point to, int frames);
 
 private:
+    void AnimationUpdateHandlerX(double x) { SetCenterX(x); }
+    void AnimationUpdateHandlerY(double y) { SetCenterY(y); }
+    void AnimationCompleteHandlerX() { SetVisible(false); }
+    void AnimationCompleteHandlerY() { SetVisible(false); }
+
     tolvane::Tweens tweens_;
 };
 

@@ -48,14 +48,14 @@ TEST_F(ParticleEmitter, MovesAndFadesItsParticlesAlsoAfterALostContext) {
 
 TEST_F(ParticleEmitter, LetsItsParticlesDieWhenStoppedAndStartsOver) {
     TVEParticleEmitter emitter(WriteSpark());
-    emitter.Update(1);
+    emitter.Update(1L);
     emitter.setActive(false);
-    emitter.Update(1);
+    emitter.Update(1L);
     EXPECT_EQ(emitter.GetParticleCount(), 1);
-    emitter.Update(1);
+    emitter.Update(1L);
     EXPECT_EQ(emitter.GetParticleCount(), 0);
     emitter.setActive(true);
-    emitter.Update(1);
+    emitter.Update(1L);
     EXPECT_EQ(emitter.GetParticleCount(), 1);
 }
 
@@ -65,7 +65,7 @@ TEST_F(ParticleEmitter, WithAnUnusableFileIsLoggedAndShowsNothing) {
           WriteEffect("lifeless", "<key>maxParticles</key><integer>5</integer>")}) {
         TVEParticleEmitter emitter(name);
         emitter.setActive(true);
-        emitter.Update(1);
+        emitter.Update(1L);
         emitter.Draw();
         EXPECT_TRUE(log.Contains(name + ".plist"));
     }

@@ -3,6 +3,7 @@
 #include "bridge/TVEFacebookJni.h"
 #include "engine/shell/ShellClass.h"
 #include "engine/system/NotificationCenter.h"
+#include "support/LogRecorder.h"
 #include "support/ShellTest.h"
 
 namespace bridge {
@@ -101,6 +102,38 @@ TEST_F(Callbacks, ANewPictureIsAnnouncedAtOnce) {
     observer.Observe("GotNewImage", [&](engine::Object* data) { path = engine::TextOf(data); });
     SaveUserProfilePictureJni("1000");
     EXPECT_EQ(path, "1000.png");
+}
+
+using OlderSocialNetwork = test::ShellTest;
+
+// A wrong name or type would show only as a failed call.
+TEST_F(OlderSocialNetwork, IsReachedByEveryCall) {
+    const test::LogRecorder log;
+    CloseSessionJni();
+    SetPermissionsJni({"email"});
+    PopulateUserDetailsJni();
+    PopulateFriendsDetailsJni();
+    PopulatePlayingFriendsDetailsJni();
+    PopulateNonPlayingFriendsDetailsJni();
+    SaveFriendsProfilePictureJni();
+    RemoveImageJni("1000.png");
+    PublishToFeedJni({"name"}, {"Big win"});
+    PublishToFeedInBackgroundJni({}, {});
+    SendRequestJni("join");
+    GetUserLikeStatusOfPageJni("42");
+    FbLogPurchaseJni(0.99, "USD", "coins");
+    FbLogEventJni({}, {}, "spin", 1);
+    EXPECT_THAT(log.Lines(engine::LogLevel::Failure), testing::IsEmpty());
+
+    EXPECT_TRUE(IsLoggedInJni() && OpenSessionWithAllowLoginUIJni(true) && IsPageLikedJni());
+    EXPECT_THAT((std::vector{GetUserIDJni(), GetUserNameJni(), GetEmailJni(), GetFirstNameJni(),
+                             GetLastNameJni(), GetGenderJni()}),
+                ElementsAre("1000", "Anne Bonny", "anne@example.com", "Anne", "Bonny", "female"));
+    EXPECT_EQ(GetFriendsCountJni(), 2);
+    EXPECT_THAT(GetFriendsDataJni(), ElementsAre("2001", "2002"));
+    EXPECT_EQ(GetNonPlayingFriendsCountJni(), 1);
+    EXPECT_EQ(GetNonPlayingFriendsNameJni(3), "name 3");
+    EXPECT_EQ(GetNonPlayingFriendsIDJni(4), "id 4");
 }
 
 }  // namespace

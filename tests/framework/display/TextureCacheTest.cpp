@@ -1,3 +1,4 @@
+#include "bridge/MiscAdapter.h"
 #include "engine/graphics/TextureCache.h"
 #include "framework/display/TVEBasicObject.h"
 #include "framework/display/TVESpriteFrameCache.h"
@@ -77,6 +78,21 @@ TEST_F(Sheets, KeepTheFramesBeforeAnErrorAndLoadOnlyOnce) {
     EXPECT_EQ(frame.rectangle, (engine::Rect{50, 20, 32, 16}));
     EXPECT_EQ(frame.offset.x, 1.5f);
     EXPECT_EQ(frame.offset.y, 3);
+}
+
+using DownloadedImages = test::GraphicsTest;
+
+TEST_F(DownloadedImages, AreReadAnewEachTimeAndGiveNothingWhenDamaged) {
+    for (const int side : {4, 8}) {
+        const std::string path = WriteImage("icon", {"r"}, side) + "-hd.png";
+        const auto texture = Misc().GetImageFromPath(path);
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->width(), side);
+        EXPECT_EQ(texture->ReferenceCount(), 1);
+    }
+    test::WriteFile(folder / "damaged.png", "<html>");
+    EXPECT_FALSE(Misc().GetImageFromPath(folder / "damaged.png"));
+    EXPECT_FALSE(Misc().GetImageFromPath(folder / "missing.png"));
 }
 
 using HalfSizeTextures = test::ShellTest;

@@ -1,12 +1,17 @@
 #include <curl/curl.h>
 #include <gmock/gmock.h>
+#include <httplib.h>
 
+#include <future>
+
+#include "engine/system/Clock.h"
 #include "framework/transport/HttpClient.h"
 #include "framework/transport/Url.h"
 #include "support/TestServer.h"
 
 namespace {
 
+using namespace std::chrono_literals;
 using Json::Rpc::HttpClient;
 using test::Fault;
 using testing::HasSubstr;
@@ -78,6 +83,58 @@ TEST_F(HttpClientTest, TheBaseClientConnectsASocket) {
     server.Stop();
     EXPECT_FALSE(socket.Connect());
     EXPECT_EQ(socket.GetSocket(), SocketClient::kNoSocket);
+}
+
+// The time-outs are generous until the reply begins, and only then shortened, so that a slow
+// machine changes no outcome.
+class StreamingReply : public testing::Test {
+protected:
+    // The reply's first piece comes that long after the request, by the game's clock. Its second
+    // comes after a real pause, unless the client has given up by then.
+    int Fetch(int startsAfterSeconds, int millisecondsPerSecond, std::chrono::milliseconds pause) {
+        std::promise<void> clientDone;
+        const auto stream = [&](size_t, httplib::DataSink& sink) {
+            engine::Clock::AdvanceSeconds(startsAfterSeconds);
+            HttpClient::millisecondsPerSecond = millisecondsPerSecond;
+            sink.os << "first ";
+            clientDone.get_future().wait_for(pause);
+            sink.os << "second";
+            sink.done();
+            return true;
+        };
+        httplib::Server server;
+        server.Post("/", [&](const httplib::Request&, httplib::Response& response) {
+            // Of a type that is not compressed, which would hold the first piece back.
+            response.set_chunked_content_provider("application/octet-stream", stream);
+        });
+        server.set_keep_alive_max_count(1);
+        const int port = server.bind_to_any_port("127.0.0.1");
+        const std::jthread listener([&] { server.listen_after_bind(); });
+
+        engine::Clock::SetSeconds(1000);
+        client.ChangeAddress("http://127.0.0.1:" + std::to_string(port));
+        const int code = client.Send(kRequest);
+        clientDone.set_value();
+        server.stop();
+        return code;
+    }
+
+    HttpClient client;
+};
+
+TEST_F(StreamingReply, GetsAWholeTimeOutFromItsLatestPiece) {
+    HttpClient::timeoutTimer = 1;
+    HttpClient::millisecondsPerSecond = 60'000;
+    EXPECT_EQ(Fetch(/*startsAfterSeconds=*/30, /*millisecondsPerSecond=*/200, 300ms), 0);
+    EXPECT_EQ(client.RecvAll(), "first second");
+}
+
+TEST_F(StreamingReply, IsCutOffAfterThreeMinutesWithoutCountingAsSilence) {
+    EXPECT_EQ(Fetch(/*startsAfterSeconds=*/3600, /*millisecondsPerSecond=*/1, 30s),
+              CURLE_OPERATION_TIMEDOUT);
+    EXPECT_EQ(client.RecvAll(), "first ");
+    EXPECT_EQ(HttpClient::timeoutTimer, 45);
+    EXPECT_EQ(HttpClient::timeOutCountInASession, 0);
 }
 
 TEST(UrlTest, KnowsPortsAndThisDevice) {

@@ -10,8 +10,8 @@ namespace desktop {
 namespace {
 
 constexpr const char* kTables[] = {
-    "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, record TEXT NOT NULL,"
-    " machines TEXT NOT NULL, last_daily_bonus INTEGER NOT NULL, has_visited INTEGER NOT NULL)",
+    ("CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, record TEXT NOT NULL,"
+     " machines TEXT NOT NULL, last_daily_bonus INTEGER NOT NULL, has_visited INTEGER NOT NULL)"),
     "CREATE TABLE IF NOT EXISTS devices (game_id INTEGER PRIMARY KEY, device TEXT UNIQUE)",
     "CREATE TABLE IF NOT EXISTS support_messages (time INTEGER NOT NULL, message TEXT NOT NULL)",
 };

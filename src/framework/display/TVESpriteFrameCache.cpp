@@ -1,5 +1,7 @@
 #include "framework/display/TVESpriteFrameCache.h"
 
+#include <cmath>
+
 #include "engine/files/FileUtils.h"
 #include "engine/system/Log.h"
 #include "framework/display/AssetDensity.h"
@@ -10,6 +12,8 @@ namespace tolvane {
 namespace {
 
 constexpr char kRootFolder[] = "TVEDefaultRootFolder";
+// Screens compute whole numbers from a frame's size.
+constexpr double kLargestLength = 16384;
 
 std::string SheetFile(const std::string& name, bool skipHalfSize) {
     return AssetDensity(skipHalfSize).FileName(name, "json");
@@ -31,7 +35,9 @@ std::string FolderOf(const TVEJson::Object& entry) {
 
 TVESpriteFrame FrameOf(const TVEJson::Object& entry, float texelsPerPoint) {
     const auto points = [&](const char* group, const char* key) -> float {
-        return entry.getObject(group).getNumber(key).value() / texelsPerPoint;
+        const double texels = entry.getObject(group).getNumber(key).value();
+        if (std::abs(texels) <= kLargestLength) return texels / texelsPerPoint;
+        throw TVEJson::JsonError("a frame is larger than any texture");
     };
     const engine::Rect region{points("frame", "x"), points("frame", "y"), points("frame", "w"),
                               points("frame", "h")};

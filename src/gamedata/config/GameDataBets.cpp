@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/services/json/JsonError.h"
+#include "gamedata/Limits.h"
 #include "gamedata/config/GameData.h"
 #include "gamedata/profile/UserData.h"
 
@@ -11,6 +12,10 @@ namespace {
 
 constexpr char kBetAmounts[] = "betamount";
 constexpr char kBetLines[] = "betline";
+
+int BetOf(const Row& step) { return limits::kBetPerLine.Hold(step.Int("coins")); }
+
+int LinesOf(const Row& step) { return limits::kLines.Hold(step.Int("lines")); }
 
 // The step after the one whose `member` is `value`; nothing after the last or an unknown one.
 std::optional<Row> StepAfter(const Table& steps, const char* member, int value) {
@@ -21,12 +26,12 @@ std::optional<Row> StepAfter(const Table& steps, const char* member, int value) 
 
 }  // namespace
 
-int GameData::GetMinBetAmount() const { return Content(kBetAmounts)[0].Int("coins"); }
+int GameData::GetMinBetAmount() const { return BetOf(Content(kBetAmounts)[0]); }
 
 int GameData::GetBetAmount(int amount) const {
     const auto next = StepAfter(Content(kBetAmounts), "coins", amount);
     const bool unlocked = next && Player().GetLevel() >= next->Int("unlockLevel");
-    return unlocked ? next->Int("coins") : GetMinBetAmount();
+    return unlocked ? BetOf(*next) : GetMinBetAmount();
 }
 
 // One step below the highest that the player has unlocked.
@@ -36,7 +41,7 @@ int GameData::GetDefaultBetAmount() const {
     const int level = Player().GetLevel();
     const auto isLocked = [level](const Row& step) { return step.Int("unlockLevel") > level; };
     const int firstLocked = steps.IndexOf(isLocked, kStepsBack).value_or(steps.size());
-    return steps[firstLocked - kStepsBack].Int("coins");
+    return BetOf(steps[firstLocked - kStepsBack]);
 }
 
 int GameData::defaultBetAmount() {
@@ -54,7 +59,7 @@ bool GameData::IsBetAmountUnlocked(int level) const {
 void GameData::parseBetAmounts() {
     std::vector<BetAmount> steps;
     for (const Row& step : Content(kBetAmounts)) {
-        steps.push_back({step.Int("coins"), step.Int("unlockLevel"), step.Coins("coinRequired")});
+        steps.push_back({BetOf(step), step.Int("unlockLevel"), step.Coins("coinRequired")});
     }
     betAmounts_ = std::move(steps);
 }
@@ -84,11 +89,11 @@ int GameData::getNextBetIndex(int index, int level) {
 
 int GameData::getPrevBetIndex(int index) const { return std::max(index, 1) - 1; }
 
-int GameData::GetMaxBetLine() const { return Content(kBetLines).Last().Int("lines"); }
+int GameData::GetMaxBetLine() const { return LinesOf(Content(kBetLines).Last()); }
 
 int GameData::GetBetLines(int lines) const {
     const Table steps = Content(kBetLines);
-    return StepAfter(steps, "lines", lines).value_or(steps[0]).Int("lines");
+    return LinesOf(StepAfter(steps, "lines", lines).value_or(steps[0]));
 }
 
 int GameData::IncrementBetLines(int lines) const {
@@ -96,14 +101,14 @@ int GameData::IncrementBetLines(int lines) const {
     const auto index = steps.IndexOf([&](const Row& step) {
         return step.Int("lines") == lines && step.Int("id") < steps.size();
     });
-    return index ? steps[*index + 1].Int("lines") : lines;
+    return index ? LinesOf(steps[*index + 1]) : lines;
 }
 
 int GameData::DecrementBetLines(int lines) const {
     const Table steps = Content(kBetLines);
     const auto index = steps.IndexOf(
         [&](const Row& step) { return step.Int("lines") == lines && step.Int("id") > 0; });
-    return index ? steps[*index - 1].Int("lines") : lines;
+    return index ? LinesOf(steps[*index - 1]) : lines;
 }
 
 }  // namespace slots

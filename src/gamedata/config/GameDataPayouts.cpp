@@ -3,6 +3,7 @@
 #include "engine/system/Log.h"
 #include "framework/services/TVEString.h"
 #include "gamedata/GameUtil.h"
+#include "gamedata/Limits.h"
 #include "gamedata/config/GameData.h"
 
 namespace slots {
@@ -86,7 +87,8 @@ const std::vector<FreeSpinRule>& GameData::GetFreeSpinValues() {
     if (freeSpinRules_) return *freeSpinRules_;
     std::vector<FreeSpinRule>& rules = freeSpinRules_.emplace();
     for (const Row& entry : Content("freespinCount")) {
-        const FreeSpinRule rule{entry.Int("symbolCount"), entry.Int("freespinCount"),
+        const FreeSpinRule rule{entry.Int("symbolCount"),
+                                limits::kFreeSpins.Hold(entry.Int("freespinCount")),
                                 entry.Int("multiplier")};
         engine::Log("symbolCount %d, freespinCount %d, multiplier %d", rule.symbolCount,
                     rule.freespinCount, rule.multiplier);

@@ -1,5 +1,6 @@
 // Levels, achievements and the machines that they unlock.
 
+#include "gamedata/Limits.h"
 #include "gamedata/config/GameData.h"
 
 namespace slots {
@@ -28,7 +29,9 @@ std::string GameData::GetLevelName(int xp) const {
     return level ? level->Text("name") : kNameBeyondTheTable;
 }
 
-int GameData::GetPlayerLevel(int xp) const { return LevelAt(xp).value_or(TopLevel()).Int("id"); }
+int GameData::GetPlayerLevel(int xp) const {
+    return limits::kLevel.Hold(LevelAt(xp).value_or(TopLevel()).Int("id"));
+}
 
 std::string GameData::GetPlayerLevelName(int xp) const {
     return LevelAt(xp).value_or(TopLevel()).Text("name");

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "gamedata/Limits.h"
+
 namespace slots {
 
 // What a line pays per coin bet: a row for each symbol, column c for a run of c + 1 symbols.
@@ -14,7 +16,7 @@ public:
     int At(int row, int column) const { return Holds(row, column) ? cells_[row][column] : 0; }
 
     void Set(int row, int column, int pay) {
-        if (Holds(row, column)) cells_[row][column] = pay;
+        if (Holds(row, column)) cells_[row][column] = limits::kPay.Hold(pay);
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <cfloat>
 
 #include "framework/services/json/TVEJson.h"
+#include "gamedata/Limits.h"
 
 namespace slots {
 
@@ -14,7 +15,9 @@ const std::string& Row::Text(const std::string& member) const {
 }
 
 int Row::Int(const std::string& member) const { return engine::ToInt(Text(member)); }
-int64_t Row::Coins(const std::string& member) const { return engine::ToInt64(Text(member)); }
+int64_t Row::Coins(const std::string& member) const {
+    return limits::kCoins.Hold(engine::ToInt64(Text(member)));
+}
 double Row::Double(const std::string& member) const { return engine::ToDouble(Text(member)); }
 
 float Row::Float(const std::string& member) const {

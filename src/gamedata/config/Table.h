@@ -24,7 +24,7 @@ public:
     bool Has(const std::string& member) const;
     const std::string& Text(const std::string& member) const;
     int Int(const std::string& member) const;
-    int64_t Coins(const std::string& member) const;
+    int64_t Coins(const std::string& member) const;  // Held to `limits::kCoins`.
     float Float(const std::string& member) const;
     double Double(const std::string& member) const;
     // For the few members that are JSON numbers; without the fraction.

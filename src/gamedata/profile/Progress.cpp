@@ -1,5 +1,8 @@
 #include "gamedata/profile/Progress.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/system/Log.h"
 #include "framework/services/json/JsonError.h"
 #include "gamedata/config/GameData.h"
@@ -69,6 +72,10 @@ int64_t AddAmounts(int64_t first, int64_t second) {
     int64_t sum = 0;
     if (!__builtin_add_overflow(first, second, &sum)) return sum;
     return second > 0 ? INT64_MAX : INT64_MIN;
+}
+
+void AddToCount(int& count, int more) {
+    count = static_cast<int>(std::clamp<int64_t>(int64_t{count} + more, INT_MIN, INT_MAX));
 }
 
 }  // namespace slots

@@ -41,7 +41,8 @@ private:
     std::string levelName_ = "Stowaway";
 };
 
-// The sum, held at the ends of the range.
+// Each sum is held at the ends of the range.
 int64_t AddAmounts(int64_t first, int64_t second);
+void AddToCount(int& count, int more);
 
 }  // namespace slots

@@ -5,6 +5,7 @@
 
 #include "StoredKeys.h"
 #include "engine/core/Text.h"
+#include "gamedata/Limits.h"
 #include "gamedata/profile/Totals.h"
 
 // The keys of the record's fields that the game reads back.
@@ -39,7 +40,9 @@ struct Total {
 };
 
 inline void ReadNumber(const std::string& text, int& number) { number = engine::ToInt(text); }
-inline void ReadNumber(const std::string& text, int64_t& number) { number = engine::ToInt64(text); }
+inline void ReadNumber(const std::string& text, int64_t& number) {
+    number = limits::kBalance.Hold(engine::ToInt64(text));
+}
 
 template <auto member>
 constexpr Total TotalIn(const char* key, const char* savedName) {

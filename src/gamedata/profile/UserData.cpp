@@ -255,9 +255,9 @@ void UserData::SetCrossPromoShown(const std::string& promoID) {
 }
 
 void UserData::SetUserSegmentation(int action) {
-    if (action == kMonetizationAction) ++segmentation().monetizationCount;
-    if (action == kViralityAction) ++segmentation().viralityCount;
-    if (action == kActivityAction) ++segmentation().activityCount;
+    if (action == kMonetizationAction) AddToCount(segmentation().monetizationCount, 1);
+    if (action == kViralityAction) AddToCount(segmentation().viralityCount, 1);
+    if (action == kActivityAction) AddToCount(segmentation().activityCount, 1);
     calls_->Send(profile_call::kSetSegmentation, {GetUserID(), SegmentationUpdate(segmentation())});
 }
 

@@ -107,11 +107,11 @@ public:
 
     // Play totals
     int GetTotalSpins() const { return profile_.progress.totalSpins; }
-    void IncrementTotalSpins(int count) { profile_.progress.totalSpins += count; }
+    void IncrementTotalSpins(int count) { AddToCount(profile_.progress.totalSpins, count); }
     int GetTotalFreeSpins() const { return profile_.progress.totalFreeSpins; }
-    void IncrementTotalFreeSpins(int count) { profile_.progress.totalFreeSpins += count; }
+    void IncrementTotalFreeSpins(int count) { AddToCount(profile_.progress.totalFreeSpins, count); }
     int GetBonusRounds() const { return profile_.progress.bonusRounds; }
-    void IncrementBonusRounds(int count) { profile_.progress.bonusRounds += count; }
+    void IncrementBonusRounds(int count) { AddToCount(profile_.progress.bonusRounds, count); }
     int64_t GetMaxWIn() const { return profile_.progress.maxWin; }
     void IncrementMaxWin(int64_t win) { profile_.progress.maxWin = std::max(GetMaxWIn(), win); }
     // Reports the balance, the experience and the play totals.

@@ -6,6 +6,7 @@
 
 #include "StoredKeys.h"
 #include "bridge/MiscAdapter.h"
+#include "gamedata/Limits.h"
 #include "gamedata/profile/UserData.h"
 #include "minigames/pick/PickRules.h"
 
@@ -30,7 +31,9 @@ void MiniGameProgress::SetBet(int bet) { Misc().SaveInteger(kMiniGameBet, bet); 
 
 int MiniGameProgress::Bet() { return Misc().GetInteger(kMiniGameBet, 0); }
 
-int MiniGameProgress::CoinsFor(int multiplier) { return Limited(int64_t{multiplier} * Bet()); }
+int MiniGameProgress::CoinsFor(int multiplier) {
+    return Limited(int64_t{limits::kPay.Hold(multiplier)} * Bet());
+}
 
 int MiniGameProgress::Score() { return Misc().GetInteger(kMiniGameScore, 0); }
 

@@ -28,7 +28,8 @@ Values SymbolValues() {
 
     Values values = kDefaultValues;
     if (texts.size() < values.size()) return values;
-    std::transform(texts.begin(), texts.begin() + values.size(), values.begin(), engine::ToInt);
+    std::transform(texts.begin(), texts.begin() + values.size(), values.begin(),
+                   [](const std::string& text) { return std::max(engine::ToInt(text), 0); });
     return values;
 }
 

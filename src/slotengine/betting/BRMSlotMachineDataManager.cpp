@@ -5,13 +5,16 @@
 #include "StoredKeys.h"
 #include "bridge/MiscAdapter.h"
 #include "gamedata/GameUtil.h"
-#include "gamedata/config/GameData.h"
+#include "gamedata/config/WithContent.h"
 #include "gamedata/profile/UserData.h"
 
 namespace veltrano {
+
+using slots::GameData;
+
 namespace {
 
-slots::GameData& Content() { return *slots::GameData::GetInstance(); }
+GameData& Content() { return *GameData::GetInstance(); }
 
 int PlayerLevel() { return slots::UserData::GetInstance()->GetLevel(); }
 
@@ -38,6 +41,13 @@ int OpeningLines() {
     return saved > 0 ? saved : usual;
 }
 
+// A table with a damaged row leaves the bet as it is.
+int NextStep(int (GameData::*query)(int) const, int current) {
+    slots::WithContent("the next step of the bet",
+                       [&](const GameData& content) { current = (content.*query)(current); });
+    return current;
+}
+
 }  // namespace
 
 BRMSlotMachineDataManager::BRMSlotMachineDataManager(ReelStrips strips) {
@@ -47,14 +57,16 @@ BRMSlotMachineDataManager::BRMSlotMachineDataManager(ReelStrips strips) {
     BRMSlotMachineDataManager::SetTotalBet();
 }
 
-void BRMSlotMachineDataManager::SetBetLines() { ChooseLines(Content().GetBetLines(betLines_)); }
+void BRMSlotMachineDataManager::SetBetLines() {
+    ChooseLines(NextStep(&GameData::GetBetLines, betLines_));
+}
 
 void BRMSlotMachineDataManager::IncrementBetLines() {
-    ChooseLines(Content().IncrementBetLines(betLines_));
+    ChooseLines(NextStep(&GameData::IncrementBetLines, betLines_));
 }
 
 void BRMSlotMachineDataManager::DecrementBetLines() {
-    ChooseLines(Content().DecrementBetLines(betLines_));
+    ChooseLines(NextStep(&GameData::DecrementBetLines, betLines_));
 }
 
 void BRMSlotMachineDataManager::SetMaxBetForCurrentBetAmount() {
@@ -62,7 +74,7 @@ void BRMSlotMachineDataManager::SetMaxBetForCurrentBetAmount() {
 }
 
 void BRMSlotMachineDataManager::SetBetAmountPerLine() {
-    ChooseBetPerLine(Content().GetBetAmount(betPerLine_));
+    ChooseBetPerLine(NextStep(&GameData::GetBetAmount, betPerLine_));
 }
 
 void BRMSlotMachineDataManager::SetMinBetAmount() { ChooseBetPerLine(Content().GetMinBetAmount()); }

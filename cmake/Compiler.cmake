@@ -7,6 +7,12 @@ if(VIROD_SANITIZERS)
   add_link_options(-fsanitize=${VIROD_SANITIZERS})
 endif()
 
+option(VIROD_FUZZING "Instrument everything for libFuzzer, which needs clang" OFF)
+if(VIROD_FUZZING)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_link_options(-fuse-ld=bfd)  # Gold complains at length about clang's runtime.
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # With relative paths in the hash, several checkouts share one cache.

@@ -39,7 +39,8 @@ void NotificationCenter::Post(const std::string& name, Object* data) {
 void NotificationObserver::Observe(const std::string& name, std::function<void(Object*)> callback) {
     const std::lock_guard lock(TheRegistry().mutex);
     Stop();
-    TheRegistry().interests.push_back(std::make_shared<Interest>(Interest{this, name, std::move(callback)}));
+    TheRegistry().interests.push_back(
+        std::make_shared<Interest>(Interest{this, name, std::move(callback)}));
 }
 
 void NotificationObserver::Stop() {

@@ -47,6 +47,7 @@ inline constexpr char kDailyActionTime[] = "timeForAnActionPerDay";
 inline constexpr char kArchivesCopiedPrefix[] = "zipFilesCopiedToDocuments";  // And a machine id.
 
 // Options
+inline constexpr char kSound[] = "sound";
 
 // Popups
 inline constexpr char kPlayerHasRatedGame[] = "playerHasRatedGame";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gamedata/GameUtil.h"
 #include "popups/kit/PopUp.h"
 
 namespace slots {
@@ -18,6 +19,10 @@ protected:
     static constexpr size_t kConfettiCount = 25;
 
     void PlayTune(const std::string& name) { PlayUntilClosed(MachineSound(name)); }
+    // With separators; empty unless something was gained.
+    static std::string AmountText(int64_t amount) {
+        return amount > 0 ? GameUtil::AddCommasInNumber(amount) : "";
+    }
     static Font AmountFont(float spacing) {
         return Font("impressBT_80", kWhite, spacing, "impressBT_80_blue_0");
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/screen/PopUpManager.h"
-#include "gamedata/GameUtil.h"
 #include "screens/hud/HUD.h"
 
 namespace slots {
@@ -42,7 +41,7 @@ void WinAnimationPopUp::SetWinType(winType kind) {
 }
 
 void WinAnimationPopUp::SetScore(int64_t amount) {
-    amountText_ = amount > 0 ? GameUtil::AddCommasInNumber(amount) : "";
+    amountText_ = AmountText(amount);
 }
 
 void WinAnimationPopUp::LoadContent() {

@@ -42,7 +42,7 @@ PushButton& PushButton::SoundOnRelease(std::string sound) {
 }
 
 bool PushButton::Press(int x, int y) {
-    if (!ContainsPoint(x, y)) return false;
+    if (!enabled_ || !ContainsPoint(x, y)) return false;
     SetPressed(true);
     PlayIfAny(pressSound_);
     return true;

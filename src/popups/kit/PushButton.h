@@ -38,12 +38,15 @@ public:
 
     bool IsPressed() const { return pressed_; }
     void SetPressed(bool pressed);
+    // A disabled button looks the same, but takes no press.
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
 
     void Draw() override;
 
 private:
     ButtonFrames frames_;
     bool pressed_ = false;
+    bool enabled_ = true;
     Font* font_ = nullptr;
     std::string caption_;
     Offset captionNudge_;

@@ -12,6 +12,8 @@
 #include "screens/hud/HUDBar.h"
 #include "screens/hud/LevelUp.h"
 #include "screens/lobby/LobbyScreen.h"
+#include "screens/options/OptionScreen.h"
+#include "screens/statistics/StatsScreen.h"
 
 namespace slots {
 namespace {
@@ -19,13 +21,15 @@ namespace {
 constexpr int kTabletCoinY = 315;
 
 void OpenOptions() {
-    // WIRE: OptionScreen: tolvane::PushScreen(engine::MakeRef<OptionScreen>());
+    tolvane::PushScreen(engine::MakeRef<OptionScreen>());
 }
 
 void OpenStore() { tolvane::PushScreen(engine::MakeRef<PurchaseDisabledPopUp>()); }
 
 void OpenAchievements() {
-    // WIRE: StatsScreen: a new one's ShowStats(Player().GetUserIndex()), then SelectTab(1)
+    const auto screen = engine::MakeRef<StatsScreen>();
+    screen->ShowStats(Player().GetUserIndex());
+    screen->SelectTab(StatScreenTab::Achievements);
 }
 
 void OpenScratchCard() {

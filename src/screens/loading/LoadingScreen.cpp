@@ -5,10 +5,8 @@
 #include "StoredKeys.h"
 #include "bridge/ActivityJni.h"
 #include "bridge/MiscAdapter.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Log.h"
-#include "framework/screen/EngineUtils.h"
 #include "framework/screen/PopUpManager.h"
 #include "framework/screen/TVELoadingScreen.h"
 #include "framework/services/json/TVEJson.h"
@@ -20,6 +18,7 @@
 #include "popups/notices/ShutDownPopUp.h"
 #include "screens/loading/SplashScreen.h"
 #include "screens/lobby/LobbyScreen.h"
+#include "screens/options/SoundSetting.h"
 
 namespace slots {
 
@@ -48,14 +47,6 @@ void CountRun() {
 void CountSession() {
     Misc().SaveInteger(stored_key::kLogSessionCount,
                        Misc().GetInteger(stored_key::kLogSessionCount, 0) + 1);
-}
-
-void ApplySoundSetting() {
-    const float volume = Misc().GetBoolean(stored_key::kSound, true) ? 1 : 0;
-    tolvane::EngineUtils::GetInstance()->setMusicVolume(volume);
-    tolvane::EngineUtils::GetInstance()->setSoundVolume(volume);
-    engine::AudioEngine::SetMusicVolume(volume);
-    engine::AudioEngine::SetEffectsVolume(volume);
 }
 
 const char* StatusText() {

@@ -40,10 +40,11 @@ Element EmojiImage(const Element& emoji) {
                          {"x", ToText(-width / 2)},
                          {"y", ToText(-height / 2)},
                          {"width", ToText(width)},
-                         {"height", ToText(height)},
-                         {"transform", transform}}};
+                         {"height", ToText(height)}}};
+    // Moved by a group of its own: a filter's region overlooks the transform of a bare image.
+    const Element placed{"g", {{"transform", transform}}, {image}};
     // The group keeps the opacity, filter and the like; it ignores the attributes used above.
-    return {"g", emoji.attributes, {image}};
+    return {"g", emoji.attributes, {placed}};
 }
 
 }  // namespace assets

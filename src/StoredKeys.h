@@ -42,7 +42,6 @@ inline constexpr char kFBLogin[] = "FBLogin";
 inline constexpr char kClearedNonRetinaFolder[] = "ClearedNonRetinaFolder";
 inline constexpr char kAppRunCount[] = "appRunCount";
 inline constexpr char kLogSessionCount[] = "logSessionCount";
-inline constexpr char kSound[] = "sound";
 inline constexpr char kDailyActionTime[] = "timeForAnActionPerDay";
 inline constexpr char kArchivesCopiedPrefix[] = "zipFilesCopiedToDocuments";  // And a machine id.
 

@@ -20,7 +20,7 @@ protected:
 
     void PlayTune(const std::string& name) { PlayUntilClosed(MachineSound(name)); }
     // With separators; empty unless something was gained.
-    static std::string AmountText(int64_t amount) {
+    static std::string GainText(int64_t amount) {
         return amount > 0 ? GameUtil::AddCommasInNumber(amount) : "";
     }
     static Font AmountFont(float spacing) {

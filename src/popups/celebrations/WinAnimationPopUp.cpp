@@ -41,7 +41,7 @@ void WinAnimationPopUp::SetWinType(winType kind) {
 }
 
 void WinAnimationPopUp::SetScore(int64_t amount) {
-    amountText_ = AmountText(amount);
+    amountText_ = GainText(amount);
 }
 
 void WinAnimationPopUp::LoadContent() {

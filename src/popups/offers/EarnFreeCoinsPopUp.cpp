@@ -9,7 +9,8 @@ EarnFreeCoinsPopUp::EarnFreeCoinsPopUp() : PopUp(kEarnFreeCoinsPopUp, {"popups",
 void EarnFreeCoinsPopUp::LoadContent() {
     panel_.Show(kSmallPanel, kScreenCentre);
     pirate_.SetFlipHorizontal(true);
-    pirate_.Show("characters/pirate/happy", panel_.At(90, -18));
+    pirate_.Show("characters/pirate/happy", panel_.At(80, 8));
+    pirate_.SetScaleFromCenter(0.85f);
     buttons_.Add(kClose, kCloseButton, panel_.At(138, 76));
     buttons_.Add(kYes, kSmallGreenButton, panel_.At(-48, -28)).Caption(captions_, "Yes", {0, 2});
 }

@@ -31,10 +31,10 @@ void OutOfCoinsPopUp::LoadContent() {
     panel_.Show(kLargePanel);
     interface_.Show("OutOfCoins/interface");
     pirate_.Show("characters/pirate/sad", panel_.At(-126, -56));
-    sign_.Show("OutOfCoins/offer", panel_.At(-92, 54));
+    sign_.Show("OutOfCoins/offer", panel_.At(52, 41));
     buttons_.Add(kClose, kCloseButton, panel_.At(180, 133)).SoundOnRelease(kCloseSound);
-    buttons_.Add(kBuy, kGreenButton, panel_.At(-10, -90)).Caption(captions_, "Buy Now", {0, 2});
-    buttons_.Add(kBuy, kGreenButton, panel_.At(130, -90)).Caption(captions_, "Coin Store", {0, 2});
+    buttons_.Add(kBuy, kGreenButton, panel_.At(-18, -90)).Caption(captions_, "Buy Now", {0, 2});
+    buttons_.Add(kBuy, kGreenButton, panel_.At(122, -90)).Caption(captions_, "Coin Store", {0, 2});
     PlayEffect(kPopUpSound);
 }
 
@@ -46,8 +46,8 @@ void OutOfCoinsPopUp::Draw() {
     buttons_.Draw();
     title_.DrawRight(panel_.At(40, 111), "UH - OH!");
     title_.DrawRight(panel_.At(145, 93), "YOU DON'T HAVE ENOUGH COINS");
-    body_.DrawCentred(panel_.At(56, -18), "Buy a coin pack to instantly");
-    body_.DrawCentred(panel_.At(56, -36), "continue playing!");
+    body_.DrawCentred(panel_.At(52, -17), "Buy a coin pack to instantly");
+    body_.DrawCentred(panel_.At(52, -35), "continue playing!");
     if (offer_) DrawOffer(*offer_);
 }
 

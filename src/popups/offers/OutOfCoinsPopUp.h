@@ -32,7 +32,7 @@ private:
     std::optional<Offer> offer_;
     Font title_{"yikes_40", kBrown};
     Font offerText_{"impressBT_15"};
-    Font body_{"impressBT_15", kBlack, -0.5f};
+    Font body_{"impressBT_15", kBlack};
     Font captions_{kCaptionFont};
     Picture interface_;
     Picture pirate_;

@@ -19,7 +19,7 @@ public:
                               const std::string& currency, bool specialDeal,
                               const std::string& price, int64_t coins);
 
-    void SetPurchasedCoins(int coins) { coinsText_ = AmountText(coins); }
+    void SetPurchasedCoins(int coins) { coinsText_ = GainText(coins); }
     const std::string& coinsText() const { return coinsText_; }
 
     void LoadContent() override;

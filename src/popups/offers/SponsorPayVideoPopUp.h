@@ -23,7 +23,7 @@ private:
                    std::initializer_list<const char*> condition);
 
     int mode_;
-    Font title_{"borisblack_70", kBrown};
+    Font title_{"borisblack_70", kBrown, 2};
     Font highlight_{"yikes_40", kBrown};
     Font body_{kBodyFont, kBrown};
     Font captions_{"impressBT_50"};

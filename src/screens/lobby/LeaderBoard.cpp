@@ -26,8 +26,7 @@ LeaderBoard::LeaderBoard()
     : players_(Player().GetFriendsCount() + 1), bonusReady_(hourly_bonus::IsReady()) {}
 
 void LeaderBoard::LoadContent() {
-    // WIRE: StatsScreen: add its sheet "statscreen" to these
-    sheets_ = {"MGChapter1Level1"};
+    sheets_ = {"MGChapter1Level1", "statscreen"};
     font_.emplace(kBodyFont);
     panel_.Show("lobby/leaderboard");
     panel_.SetPosition(-44, -kStowedDepth);

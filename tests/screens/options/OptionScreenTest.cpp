@@ -20,7 +20,7 @@ using testing::SizeIs;
 using testing::StartsWith;
 using tolvane::Misc;
 
-constexpr Point kSettingsButton{SETTINGS};
+constexpr Point kSettingsButton{463, 305};
 constexpr Point kClose{420, 293};
 constexpr Point kStats{360, 240};
 constexpr Point kNotifications{372, 208};
@@ -35,7 +35,7 @@ class OptionScreenTest : public test::MachineTest {
 protected:
     OptionScreenTest() {
         LogInWith(5000);
-        OpenMachine("petsonboard");
+        OpenMachine();
     }
 
     void OpenOptions() {

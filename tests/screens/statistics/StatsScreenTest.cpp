@@ -14,7 +14,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr Point kAchievementsButton{ACHIEVEMENTS};
+constexpr Point kAchievementsButton{408, 305};
 constexpr Point kStatisticsTab{174, 303};
 constexpr Point kAchievementsTab{306, 303};
 constexpr Point kClose{420, 292};
@@ -24,7 +24,10 @@ class StatsScreenTest : public test::MachineTest {
 protected:
     StatsScreenTest() {
         LogInWith(5000, /*xp=*/2200);
-        OpenMachine("petsonboard");
+        for (const char* id : {"a_1", "a_3", "a_5", "a_17", "a_22"}) Player().SetAchievement(id);
+        game.Until([] { return !Player().HasPendingWrites(); });
+        Player().SetAchievementObtained(false);  // Or the machine would announce the last one.
+        OpenMachine();
     }
 
     static StatScreenTab Tab() {
@@ -40,7 +43,6 @@ protected:
 };
 
 TEST_F(StatsScreenTest, TheTrophyOpensEveryAchievementButTheSixteenth) {
-    for (const char* id : {"a_1", "a_3", "a_5", "a_17", "a_22"}) Player().SetAchievement(id);
     game.Tap(kAchievementsButton);
     EXPECT_EQ(Tab(), StatScreenTab::Achievements);
     for (int number = 1; number <= 23; ++number) {

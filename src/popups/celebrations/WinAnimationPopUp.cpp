@@ -40,9 +40,7 @@ void WinAnimationPopUp::SetWinType(winType kind) {
     if (kind > winType::Large) slide_.y = -kRoomForBigWinText;
 }
 
-void WinAnimationPopUp::SetScore(int64_t amount) {
-    amountText_ = GainText(amount);
-}
+void WinAnimationPopUp::SetScore(int64_t amount) { amountText_ = GainText(amount); }
 
 void WinAnimationPopUp::LoadContent() {
     coin_.PlayAnimationWithName(kCoinAnimation, 0.5f);

@@ -1,10 +1,8 @@
 #include "popups/offers/OutOfCoinsPopUp.h"
 
 #include "engine/core/Text.h"
-#include "engine/system/Log.h"
-#include "framework/services/json/JsonError.h"
 #include "gamedata/GameUtil.h"
-#include "gamedata/config/GameData.h"
+#include "gamedata/config/WithContent.h"
 
 namespace slots {
 namespace {
@@ -14,16 +12,15 @@ constexpr size_t kOfferedPack = 8;
 }  // namespace
 
 std::optional<OutOfCoinsPopUp::Offer> OutOfCoinsPopUp::FindOffer() {
-    try {
-        const auto coins = GameData::GetInstance()->GetInAppCoinPacks();
-        const auto prices = GameData::GetInstance()->GetAnalyticsLoggingPrice();
-        if (coins.size() <= kOfferedPack || prices.size() <= kOfferedPack) return std::nullopt;
-        return Offer{GameUtil::AddCommasInNumber(engine::ToInt64(coins[kOfferedPack])),
-                     engine::Format("FOR JUST $%.2f!", engine::ToDouble(prices[kOfferedPack]))};
-    } catch (const TVEJson::JsonError& error) {
-        engine::LogFailure("The game content's coin packs cannot be used: %s", error.what());
-        return std::nullopt;
-    }
+    std::optional<Offer> offer;
+    WithContent("its coin packs", [&](const GameData& content) {
+        const auto coins = content.GetInAppCoinPacks();
+        const auto prices = content.GetAnalyticsLoggingPrice();
+        if (coins.size() <= kOfferedPack || prices.size() <= kOfferedPack) return;
+        offer = Offer{GameUtil::AddCommasInNumber(engine::ToInt64(coins[kOfferedPack])),
+                      engine::Format("FOR JUST $%.2f!", engine::ToDouble(prices[kOfferedPack]))};
+    });
+    return offer;
 }
 
 void OutOfCoinsPopUp::LoadContent() {

@@ -38,9 +38,9 @@ std::string ShortAmount(int64_t coins) {
 }  // namespace
 
 PurchaseConfirmationPopUp::PurchaseConfirmationPopUp(const std::string& productId,
-                                                     std::string title,
-                                                     const std::string& currency, bool specialDeal,
-                                                     const std::string& price, int64_t coins)
+                                                     std::string title, const std::string& currency,
+                                                     bool specialDeal, const std::string& price,
+                                                     int64_t coins)
     : CelebrationPopUp(kPurchaseConfirmationPopUp,
                        {"popups", "common", "characters", "coinsAdded"}),
       specialDeal_(specialDeal),

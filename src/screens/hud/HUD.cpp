@@ -20,9 +20,7 @@ namespace {
 
 constexpr int kTabletCoinY = 315;
 
-void OpenOptions() {
-    tolvane::PushScreen(engine::MakeRef<OptionScreen>());
-}
+void OpenOptions() { tolvane::PushScreen(engine::MakeRef<OptionScreen>()); }
 
 void OpenStore() { tolvane::PushScreen(engine::MakeRef<PurchaseDisabledPopUp>()); }
 

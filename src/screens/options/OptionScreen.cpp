@@ -3,9 +3,9 @@
 #include "Settings.h"
 #include "StoredKeys.h"
 #include "bridge/MiscAdapter.h"
-#include "engine/system/Clock.h"
 #include "framework/screen/DimWindow.h"
 #include "gamedata/GameUtil.h"
+#include "gamedata/profile/HourlyBonus.h"
 #include "gamedata/profile/UserData.h"
 #include "popups/login/SocialActions.h"
 #include "screens/options/SoundSetting.h"
@@ -24,11 +24,6 @@ constexpr float kUnsupportedAlpha = 0.6f;
 constexpr float kLabelColumn = -170;
 constexpr Offset kSmallCaptionNudge{0, 1};
 constexpr Offset kLargeCaptionNudge{0, 2};
-
-int SecondsToHourlyBonus() {
-    const int64_t due = GameUtil::GetInstance()->getLastBonusTime() + GameUtil::kHourlyBonusSeconds;
-    return static_cast<int>(due - engine::Clock::Seconds());
-}
 
 }  // namespace
 
@@ -149,7 +144,7 @@ void OptionScreen::ToggleNotifications() {
     notificationsOn_ = !notificationsOn_;
     Misc().SaveBoolean(stored_key::kNotificationEnabled, notificationsOn_);
     if (notificationsOn_) {
-        Misc().SetLocalNotificationForHourlyBonusWithTimeRemaining(SecondsToHourlyBonus());
+        hourly_bonus::RemindIn(hourly_bonus::SecondsLeft());
     } else {
         Misc().CancelAllLocalNotification();
     }

@@ -1,5 +1,3 @@
-#include "screens/options/OptionScreen.h"
-
 #include "Settings.h"
 #include "bridge/MiscAdapter.h"
 #include "engine/audio/AudioEngine.h"
@@ -8,6 +6,7 @@
 #include "framework/screen/EngineUtils.h"
 #include "gamedata/GameUtil.h"
 #include "gamedata/profile/UserData.h"
+#include "screens/options/OptionScreen.h"
 #include "support/MachineTest.h"
 
 namespace slots {
@@ -118,10 +117,9 @@ TEST_F(OptionScreenTest, ASocialPlayerHasNoLoginRow) {
 TEST_F(OptionScreenTest, TheStatisticsTakeItsPlaceAndBothGiveBackExactlyTheirTextures) {
     const auto uses = [] {
         std::vector<int> counts;
-        for (const char* name :
-             {"popups", "optionScreen", "statscreen", "a_1", "a_22", "impressBT_10_0",
-              "impressBT_36_0", "impressBT_36_normal_0", "impressBT_40_0", "impressBT_40_normal_0",
-              "borisblack_70_0"}) {
+        for (const char* name : {"popups", "optionScreen", "statscreen", "a_1", "a_22",
+                                 "impressBT_10_0", "impressBT_36_0", "impressBT_36_normal_0",
+                                 "impressBT_40_0", "impressBT_40_normal_0", "borisblack_70_0"}) {
             counts.push_back(tolvane::TVETextureCache::GetUseCount(name));
         }
         return counts;

@@ -1,8 +1,8 @@
-#include "screens/statistics/RowScroller.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "screens/statistics/RowScroller.h"
 
 namespace slots {
 namespace {

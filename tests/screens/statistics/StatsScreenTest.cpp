@@ -1,10 +1,9 @@
-#include "screens/statistics/StatsScreen.h"
-
 #include "framework/display/TVETextureCache.h"
 #include "framework/screen/EngineUtils.h"
 #include "framework/screen/TVEScreenManager.h"
 #include "gamedata/GameUtil.h"
 #include "gamedata/profile/UserData.h"
+#include "screens/statistics/StatsScreen.h"
 #include "support/MachineTest.h"
 
 namespace slots {

@@ -42,7 +42,7 @@ private:
 
     // The first rows of a table are the ones that a new player meets.
     Json::Value& PickWithin(Json::Value& value) {
-        if (value.size() == 0 || OneIn(16)) return value;
+        if (value.size() == 0 || OneIn(value.isArray() ? 4 : 16)) return value;
         const size_t reach =
             value.isArray() && OneIn(2) ? std::min(value.size(), 3u) : value.size();
         auto child = value.begin();
@@ -76,11 +76,23 @@ private:
         return text;
     }
 
+    // Whichever row the game picks, it then meets the value.
+    void ChangeColumn(Json::Value& table) {
+        const std::string member = table[0].getMemberNames()[Below(table[0].size())];
+        Json::Value value = table[0][member];
+        ChangeLeaf(value);
+        for (Json::Value& row : table) {
+            if (row.isObject()) row[member] = value;
+        }
+    }
+
     void Reshape(Json::Value& container) {
         if (container.empty() || OneIn(4)) {
             container = Parsed(AnyOf(kHostileValues));
         } else if (container.isObject()) {
             container.removeMember(container.getMemberNames()[Below(container.size())]);
+        } else if (container[0].isObject() && !container[0].empty() && OneIn(2)) {
+            ChangeColumn(container);
         } else if (OneIn(2)) {
             container.resize(Below(container.size()));
         } else {

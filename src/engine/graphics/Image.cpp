@@ -17,7 +17,25 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface Own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
 
+// Told from the header, since a small download can unpack to gigabytes.
+bool IsOversizedPng(std::string_view file) {
+    constexpr size_t kWidthAt = 16;
+    constexpr size_t kHeightAt = 20;
+    constexpr uint32_t kLongestSide = 8192;
+    const auto sideAt = [&](size_t offset) {
+        uint32_t side = 0;
+        for (const uint8_t byte : file.substr(offset, sizeof side)) side = side << 8 | byte;
+        return side;
+    };
+    return file.starts_with("\x89PNG") && file.size() > kHeightAt &&
+           std::max(sideAt(kWidthAt), sideAt(kHeightAt)) > kLongestSide;
+}
+
 Surface DecodeAsRgba(const std::string& file) {
+    if (IsOversizedPng(file)) {
+        SDL_SetError("it is larger than any texture");
+        return Own(nullptr);
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     if (!stream) return Own(nullptr);
     Surface decoded = Own(IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : IMG_LoadPNG_RW(stream));

@@ -57,6 +57,12 @@ ReelStripSimulator::~ReelStripSimulator() = default;
 void ReelStripSimulator::LoadContent() {
     parsedData_ = SymbolDefinition::Read(skinFolder_);
     if (!parsedData_) return;
+    // A spin lasts as long as its rows take to pass.
+    if (std::abs(anchorIcon_.y - bottomIcon_.y) > TopOfView()) {
+        parsedData_.reset();
+        return engine::LogFailure("The rows of %s lie too far apart to be played",
+                                  skinFolder_.c_str());
+    }
 
     SetPayTableData();
     symbolFolderPath_ = skinFolder_;

@@ -1,6 +1,7 @@
 #include "slotengine/skins/SkinBuilder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/system/Log.h"
 #include "framework/display/TVETextureCache.h"
@@ -69,7 +70,10 @@ bool SkinBuilder::AddLabel(const Element& element) {
     label->SetDimensions(element.box);
     label->SetCenter(Place(element));
     if (kind->role == SkinLabel::LineWin) label->setText("");
-    screen_.labels_[kind->role] = label;
+    // One label for each role: each has a texture of its own, and a file may list thousands.
+    if (const auto earlier = std::exchange(screen_.labels_[kind->role], label)) {
+        screen_.removeDisplayChild(earlier.get());
+    }
     screen_.addDisplayChild(label);
     return true;
 }

@@ -44,6 +44,14 @@ TEST(Image, DecodesPngPremultipliedAndJpeg) {
     EXPECT_FALSE(Image::Decode(kBlueJpeg.substr(0, 40)));
 }
 
+TEST(Image, RefusesAPngLargerThanAnyTexture) {
+    const test::TemporaryFolder folder;
+    for (const auto& [height, loads] : {std::pair{8192, true}, {8193, false}}) {
+        ASSERT_TRUE(Image(1, height).SavePng(folder / "tall.png"));
+        EXPECT_EQ(Image::Load(folder / "tall.png").has_value(), loads) << height;
+    }
+}
+
 class Drawing : public test::GraphicsTest {
 protected:
     Drawing() : GraphicsTest(100, 100) {}

@@ -40,7 +40,7 @@ constexpr const char* kMethods[] = {"GameData.getGameConfig",
 constexpr const char* kMachineTextures[] = {"piratequeens", "piratequeens_win", "symbols"};
 
 constexpr int kSettlingFrames = 20;
-constexpr int kLongestSpinFrames = 1200;
+constexpr int kLongestSpinFrames = 3600;
 
 tolvane::PopUpManager& PopUps() { return *tolvane::PopUpManager::GetInstance(); }
 

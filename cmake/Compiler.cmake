@@ -1,5 +1,5 @@
 add_compile_options(-Wall -Wextra -Werror -fno-semantic-interposition)
-add_link_options(-fuse-ld=gold -Wl,--allow-shlib-undefined)
+add_link_options(-fuse-ld=gold)
 
 set(VIROD_SANITIZERS "" CACHE STRING "The sanitizers to build with, as -fsanitize takes them")
 if(VIROD_SANITIZERS)

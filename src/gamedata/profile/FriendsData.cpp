@@ -8,24 +8,24 @@ namespace {
 
 constexpr int kLongestName = 6;
 
+}  // namespace
+
 // Counted in characters, so that the cut never falls inside a UTF-8 sequence.
-std::string Cropped(const std::string& name) {
+std::string FriendsData::Cropped(const std::string& name, int longest) {
     int characters = 0;
     for (size_t i = 0; i < name.size(); ++i) {
         const bool startsCharacter = (name[i] & 0xC0) != 0x80;
-        if (startsCharacter && ++characters > kLongestName) return name.substr(0, i) + "..";
+        if (startsCharacter && ++characters > longest) return name.substr(0, i) + "..";
     }
     return name;
 }
-
-}  // namespace
 
 void FriendsData::SetFirstName(std::string name) {
     firstName_ = std::move(name);
     SetCroppedName();
 }
 
-void FriendsData::SetCroppedName() { croppedName_ = Cropped(firstName_); }
+void FriendsData::SetCroppedName() { croppedName_ = Cropped(firstName_, kLongestName); }
 
 void FriendsData::SetAchievement(const std::string& id, bool achieved) {
     if (achieved) {

@@ -13,6 +13,9 @@ namespace slots {
 // One friend who plays: name, standing, statistics as the texts that are shown, and picture.
 class FriendsData : public engine::Object {
 public:
+    // A name of more than `longest` characters is cut to that many, and ends in "..".
+    static std::string Cropped(const std::string& name, int longest);
+
     const std::string& GetFirstName() const { return firstName_; }
     void SetFirstName(std::string name);
     // The first name, cut to fit a tile: "Bartho..".

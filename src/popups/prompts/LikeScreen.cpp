@@ -10,7 +10,8 @@ namespace slots {
 
 void LikeScreen::LoadContent() {
     panel_.Show(kLargePanel);
-    pirate_.Show("characters/pirate/happy", panel_.At(125, -55));
+    pirate_.Show("characters/pirate/happy", panel_.At(140, -65));
+    pirate_.SetScaleFromCenter(0.8f);
     lady_.Show("characters/lady/ladyRight", panel_.At(-130, -55));
     lady_.SetScaleFromCenter(0.75f);
     banner_.Show("common/tapBanner", panel_.At(0, -80));

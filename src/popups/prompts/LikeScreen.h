@@ -20,8 +20,8 @@ private:
     Picture pirate_;
     Picture lady_;
     Picture banner_;
-    Font title_{kCaptionFont, kGold};
-    Font body_{"impressBT_20"};
+    Font title_{kCaptionFont, kGold, 16};
+    Font body_{"impressBT_20", kWhite, 1.5f};
 };
 
 }  // namespace slots

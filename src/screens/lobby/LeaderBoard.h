@@ -5,7 +5,7 @@
 
 #include "popups/kit/Font.h"
 #include "popups/kit/Sheets.h"
-#include "screens/lobby/FriendStrip.h"
+#include "screens/lobby/friends/FriendStrip.h"
 #include "screens/widgets/WinAnimationCoin.h"
 
 namespace slots {

@@ -1,4 +1,4 @@
-#include "screens/lobby/FriendStrip.h"
+#include "screens/lobby/friends/FriendStrip.h"
 
 #include <algorithm>
 

@@ -1,0 +1,166 @@
+#include <cstdlib>
+#include <ctime>
+
+#include "popups/unlock/MachinePopUp.h"
+#include "screens/lobby/LobbyTest.h"
+
+namespace {
+
+using namespace slots;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Carousel : public test::LobbyTest {
+protected:
+    float Swipe(float distance) {
+        game.Drag(kCentreCard, kCentreCard + Offset{distance, 0}, /*frames=*/3);
+        return Settle();
+    }
+    float TapAt(Point point) {
+        game.Tap(point);
+        return Settle();
+    }
+    static std::string Locks() {
+        std::string locks;
+        for (int i = 0; i < GameData::GetInstance()->GetNumberOfMachines(); ++i) {
+            locks += Icon(i).IsMachineLocked() ? 'x' : '-';
+        }
+        return locks;
+    }
+    void KeepMachines(int count) {
+        EditCatalogue([=](Json::Value& machines) { machines.resize(count); });
+    }
+};
+
+TEST_F(Carousel, SwipesAndTapsMoveItByMachinesAndStopAtTheEnds) {
+    KeepMachines(2);
+    LogInWith(kCoins);
+    VisitAndClosePopUps();
+    Shot("lobby");
+
+    EXPECT_EQ(Swipe(60), 0);
+    EXPECT_EQ(TapAt(kLeftCard), 0);
+    EXPECT_EQ(Swipe(-4), 130);
+    EXPECT_FLOAT_EQ(Icon(0).GetZoom(), 1 - 130 / 480.0f);
+    EXPECT_FLOAT_EQ(Icon(1).GetZoom(), 1);
+    EXPECT_EQ(Swipe(-60), 130);
+    EXPECT_EQ(TapAt(kRightCard), 130);
+    EXPECT_EQ(TapAt(kLeftCard), 0);
+    EXPECT_EQ(TapAt(kRightCard), 130);
+    EXPECT_EQ(Swipe(4), 0);
+    EXPECT_THAT(Queued(), IsEmpty());
+    EXPECT_EQ(game.ScreenName(), "LobbyScreen");
+}
+
+TEST_F(Carousel, FollowsTheFingerFromFivePointsOn) {
+    LogInWith(kCoins);
+    VisitAndClosePopUps();
+    game.Press(kCentreCard);
+    Shot("lobby-pressed");
+    for (const auto& [pull, camera] : {std::pair{4, 0}, {5, 5}, {70, 70}}) {
+        game.Move(kCentreCard + Offset{-1.0f * pull, 0});
+        EXPECT_EQ(Settle(), camera);
+    }
+    Shot("lobby-dragged");
+}
+
+TEST_F(Carousel, ALockedMachineSaysWhatUnlocksIt) {
+    LogInWith(kCoins);
+    VisitAndClosePopUps();
+    TapAt(kRightCard);
+    EXPECT_EQ(Swipe(3), 130);  // Short enough for a tap.
+    ASSERT_THAT(Queued(), ElementsAre(kMachineUnlockPopUp));
+    Shot("lobby-locked");
+
+    Answer(kMachineUnlockPopUp, MachinePopUp::kGreen);
+    EXPECT_THAT(Queued(), ElementsAre(kMachineUnlockPopUp));
+    Answer(kMachineUnlockPopUp, MachinePopUp::kClose);
+    EXPECT_THAT(Queued(), IsEmpty());
+    EXPECT_THAT(server.Requests(".zip"), IsEmpty());
+}
+
+TEST_F(Carousel, LevelsRecordsAndOffersUnlockButNotAMachineForALaterVersion) {
+    EditCatalogue([](Json::Value& machines) {
+        const Json::Value model = machines[0];
+        machines.clear();
+        for (const char* name : {"later", "reached", "recorded", "offered", "locked"}) {
+            machines.append(model)["machineName"] = name;
+        }
+        machines[0]["androidVersion"] = "22";
+    });
+    server.Edit("content.json", R"({"unlockMachine": [
+        {"machine": "later", "level": "1", "coins": "0", "unlockState": "0"},
+        {"machine": "reached", "level": "1", "coins": "500", "unlockState": "0"},
+        {"machine": "recorded", "level": "2", "coins": "0", "unlockState": "0"},
+        {"machine": "offered", "level": "2", "coins": "0", "unlockState": "1"},
+        {"machine": "locked", "level": "2", "coins": "0", "unlockState": "0"}]})");
+    LogInWith(kCoins);
+    Player().UnlockMachine("recorded", 0);
+    VisitAndClosePopUps();
+
+    EXPECT_EQ(Locks(), "x---x");
+    EXPECT_THAT(server.UnlockedMachines(),
+                testing::UnorderedElementsAre("later", "reached", "recorded"));
+    EXPECT_EQ(Player().GetTotalCoins(), kCoins);
+    TapAt(kCentreCard);
+    EXPECT_THAT(Queued(), IsEmpty());
+    EXPECT_EQ(game.ScreenName(), "LobbyScreen");
+}
+
+TEST_F(Carousel, PlayersFromBeforeTheLocksKeepTheirMachinesAndPassThemToNobodyElse) {
+    constexpr int64_t kNoonOnFebruary2nd2014 = 1'391'342'400;
+    constexpr int64_t kDay = 86'400;
+    setenv("TZ", "UTC", /*overwrite=*/1);
+    tzset();
+    KeepMachines(2);
+    LogInWith(kCoins);
+    const auto locksOfPlayerSince = [&](const std::string& user, int64_t seconds) {
+        Json::Value record = server.Record();
+        record["joiningDate"]["N"] = std::to_string(seconds * 1000);
+        server.PlantRecord(record.toStyledString(), user);
+        Player().ResetInstance();
+        Player().SetUserID(user);
+        Player().GetUserData();
+        Player().GetUnlockedMachines();
+        game.Wait(5);
+        VisitAndClosePopUps();
+        return Locks();
+    };
+    EXPECT_EQ(locksOfPlayerSince("1000000002", kNoonOnFebruary2nd2014), "--");
+    EXPECT_EQ(locksOfPlayerSince("1000000003", kNoonOnFebruary2nd2014 + kDay), "-x");
+    EXPECT_EQ(locksOfPlayerSince("1000000004", kNoonOnFebruary2nd2014 - 40 * kDay), "--");
+}
+
+TEST_F(Carousel, APlayerWithoutAJoiningDateIsNotAnEarlyOne) {
+    server.Break("User.getData", test::Fault::RpcError);
+    LogIn();
+    ASSERT_EQ(Player().GetJoiningDate(), "");
+    VisitAndClosePopUps();
+    EXPECT_TRUE(Icon(1).IsMachineLocked());
+}
+
+TEST_F(Carousel, AnEmptyCatalogueLeavesAQuietLobby) {
+    KeepMachines(0);
+    LogInWith(kCoins);
+    VisitAndClosePopUps();
+    for (const Point point : {kCentreCard, kLeftCard, kRightCard}) EXPECT_EQ(TapAt(point), 0);
+    EXPECT_EQ(Swipe(-60), 0);
+    EXPECT_EQ(Swipe(60), 0);
+}
+
+TEST_F(Carousel, AMissingPictureDoesNotShiftTheOthers) {
+    server.Break("petsonboard_icon", test::Fault::NotFound);
+    LogInWith(kCoins);
+    VisitAndClosePopUps();
+    Shot("lobby-placeholder");
+    EXPECT_FALSE(Icon(0).MachineIconAvailable());
+    EXPECT_TRUE(Icon(1).MachineIconAvailable());
+
+    TapAt(kRightCard);
+    TapAt(kCentreCard);
+    game.LoseContext();
+    EXPECT_THAT(dynamic_cast<MachinePopUp&>(*queue.Queue().at(0)).iconPath(),
+                testing::HasSubstr("piratequeens_icon"));
+}
+
+}  // namespace

@@ -66,7 +66,8 @@ private:
             element.Fail("<" + element.name + "> is neither usable SVG nor defined");
         }
         for (auto& [name, value] : element.attributes) {
-            if (name == "fill" || name == "stroke") Blame(element.place, [&] { Paint(value); });
+            if (name == "fill" || name == "stroke")
+                Blame(element.place, [this, &paint = value] { Paint(paint); });
             if (name == "id") present_.insert(value);
             if (name == "href" && value.starts_with('#')) wanted_[value.substr(1)] = element.place;
             if (value.starts_with("url(#")) {

@@ -9,8 +9,7 @@
 #include "StoredKeys.h"
 #include "bridge/MiscAdapter.h"
 #include "framework/screen/DimWindow.h"
-#include "framework/screen/EngineUtils.h"
-#include "framework/screen/TVEScreenManager.h"
+#include "framework/screen/FindScreen.h"
 #include "gamedata/GameUtil.h"
 #include "gamedata/profile/UserData.h"
 
@@ -42,10 +41,7 @@ DoubleOrNothingScreen::DoubleOrNothingScreen(int64_t win)
 }
 
 DoubleOrNothingScreen* DoubleOrNothingScreen::Current() {
-    for (const auto& screen : tolvane::EngineUtils::GetInstance()->screenManager->Screens()) {
-        if (auto* found = dynamic_cast<DoubleOrNothingScreen*>(screen.get())) return found;
-    }
-    return nullptr;
+    return tolvane::FindScreen<DoubleOrNothingScreen>();
 }
 
 void DoubleOrNothingScreen::LoadContent() {

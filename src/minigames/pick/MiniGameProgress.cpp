@@ -7,6 +7,7 @@
 #include "StoredKeys.h"
 #include "bridge/MiscAdapter.h"
 #include "gamedata/Limits.h"
+#include "gamedata/profile/Progress.h"
 #include "gamedata/profile/UserData.h"
 #include "minigames/pick/PickRules.h"
 
@@ -41,7 +42,9 @@ void MiniGameProgress::AddToScore(int coins) {
     Misc().SaveInteger(kMiniGameScore, Limited(int64_t{Score()} + coins));
 }
 
-void MiniGameProgress::PayOut() { Player().SetTotalCoins(Player().GetTotalCoins() + Score()); }
+void MiniGameProgress::PayOut() {
+    Player().SetTotalCoins(AddAmounts(Player().GetTotalCoins(), Score()));
+}
 
 int MiniGameProgress::Limited(int64_t coins) {
     return static_cast<int>(std::clamp<int64_t>(coins, INT_MIN, INT_MAX));

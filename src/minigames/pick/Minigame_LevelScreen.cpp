@@ -25,12 +25,15 @@ using tolvane::PushScreen;
 constexpr int kDissolveFrames = 15;
 constexpr int kLabelFadeFrames = 60;
 constexpr int kGameOverPauseFrames = 10;
+constexpr int kShortestFlightFrames = 30;
+constexpr int kFlightFramesSpread = 10;
+constexpr int kCoinScatter = 20;
 constexpr char kEndSound[] = "GameOver.wav";
 
 // How far from the middle of its gem a coin may start, along one axis.
 float Scatter() {
     const bool negative = engine::arc4random() % 2;
-    const auto distance = static_cast<float>(engine::arc4random() % 20);
+    const auto distance = static_cast<float>(engine::arc4random() % kCoinScatter);
     return negative ? -distance : distance;
 }
 
@@ -86,6 +89,7 @@ void Minigame_LevelScreen::HandleTouchAtX(int x, int y) {
 void Minigame_LevelScreen::Pick(size_t index) {
     PlaySoundEffect(kClickSound);
     pick_ = index;
+    dissolving_ = true;
     tweens_.Add(
         kTweenEaseNone, 1, 0, kDissolveFrames, [this](double value) { updateAlphaTween(value); },
         [this] { TweenComplete(); });
@@ -98,6 +102,7 @@ void Minigame_LevelScreen::updateAlphaTween(double opacity) {
 }
 
 void Minigame_LevelScreen::TweenComplete() {
+    dissolving_ = false;
     gems_[pick_].HideGlow();
     switch (payouts_[pick_]) {
         case pick_rules::kAdvanceToken: return WinAdvanceToken();
@@ -157,9 +162,16 @@ void Minigame_LevelScreen::EndRound(Outcome outcome) {
     outcome_ = outcome;
 }
 
+void Minigame_LevelScreen::CashOut() {
+    if (dissolving_) TweenComplete();
+    tweens_.Clear();
+    if (outcome_ == Outcome::Open || outcome_ == Outcome::NextLevel) EndRound(Outcome::GameOver);
+    ExitScreen();
+}
+
 void Minigame_LevelScreen::AddFlyCoins() {
     for (WinAnimationCoin& coin : coins_) {
-        const int frames = 30 + static_cast<int>(engine::arc4random() % 10);
+        const int frames = kShortestFlightFrames + engine::arc4random() % kFlightFramesSpread;
         const Point start = gems_[pick_].Centre() + Offset{Scatter(), Scatter()};
         coin.SetCenter(start);
         coin.SetVisible(true);

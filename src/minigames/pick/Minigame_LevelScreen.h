@@ -26,6 +26,9 @@ public:
     void HandleTouchAtX(int x, int y) override;
     void HandleShaderReset() override;
 
+    // Leaves with the score when the game is cut short. A gem that is dissolving still counts.
+    void CashOut();
+
     // For whoever plays the game by script.
     int level() const { return level_; }
     const std::deque<PickGem>& gems() const { return gems_; }
@@ -70,6 +73,7 @@ private:
     std::array<WinAnimationCoin, 15> coins_;
 
     size_t pick_ = 0;
+    bool dissolving_ = false;
     Outcome outcome_ = Outcome::Open;
     int treasure_ = 0;
     bool labelsShown_ = true;

@@ -1,9 +1,7 @@
 #include "minigames/pick/PickRules.h"
 
 #include "engine/core/Text.h"
-#include "engine/system/Log.h"
-#include "framework/services/json/JsonError.h"
-#include "gamedata/config/GameData.h"
+#include "gamedata/config/WithContent.h"
 
 namespace slots::pick_rules {
 namespace {
@@ -12,12 +10,9 @@ constexpr int kTreasureRow = kLevels + 1;
 
 template <typename Value>
 Value Read(Value (GameData::*query)(int) const, int level) {
-    try {
-        return (GameData::GetInstance()->*query)(level);
-    } catch (const TVEJson::JsonError& error) {
-        engine::LogFailure("Level %d of the pick game cannot be read: %s", level, error.what());
-        return {};
-    }
+    Value value{};
+    WithContent("a level of the pick game", [&](GameData& data) { value = (data.*query)(level); });
+    return value;
 }
 
 }  // namespace

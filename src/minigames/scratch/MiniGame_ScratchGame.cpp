@@ -4,7 +4,6 @@
 #include <ctime>
 
 #include "engine/system/Clock.h"
-#include "framework/screen/EngineUtils.h"
 #include "gamedata/GameUtil.h"
 #include "gamedata/config/GameData.h"
 #include "gamedata/profile/UserData.h"
@@ -42,9 +41,7 @@ void Place(tolvane::TVEBasicObject& object, std::string_view frame, Point positi
 // Setting up
 
 void MiniGame_ScratchGame::LoadContent() {
-    const tolvane::EngineUtils& screen = *tolvane::EngineUtils::GetInstance();
-    background_.Show("ScratchCardBg/ScratchBg",
-                     {screen.logicalWidth / 2.0f, screen.logicalHeight / 2.0f});
+    background_.Show("ScratchCardBg/ScratchBg", kScreenCentre);
     Place(cardLayer_, "MaskImage/ScratchMask", {225, 57});
     Place(prizeLayer_, "JackPotMask/GrandPrizeMask", background_.At(-174, -104));
     Place(arrow_, "ScratchCardBg/Arrow", prizeLayer_.GetCenter() + Offset{20, 70});

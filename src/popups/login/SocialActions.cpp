@@ -3,12 +3,10 @@
 #include "StoredKeys.h"
 #include "bridge/MiscAdapter.h"
 #include "bridge/VTFacebookAdapter.h"
-#include "engine/system/Log.h"
 #include "framework/screen/PopUpManager.h"
 #include "framework/screen/TVELoadingScreen.h"
-#include "framework/services/json/JsonError.h"
 #include "gamedata/GameUtil.h"
-#include "gamedata/config/GameData.h"
+#include "gamedata/config/WithContent.h"
 #include "popups/login/FBLoginPopUp.h"
 #include "screens/loading/LoadingScreen.h"
 
@@ -19,12 +17,9 @@ void ShareStory(const std::string& feedId) {
         tolvane::RaisePopUp(engine::MakeRef<FBLoginPopUp>());
         return;
     }
-    try {
-        const auto story = GameData::GetInstance()->GetFeed(feedId);
-        veltrano::VTFacebookAdapter::GetInstance()->PublishToFeed(*story);
-    } catch (const TVEJson::JsonError& error) {
-        engine::LogFailure("The story %s cannot be shared: %s", feedId.c_str(), error.what());
-    }
+    WithContent("a story to share", [&](const GameData& content) {
+        veltrano::VTFacebookAdapter::GetInstance()->PublishToFeed(*content.GetFeed(feedId));
+    });
 }
 
 void LogInWithSocialNetwork() {

@@ -1,9 +1,10 @@
 #include "screens/machine/GamePlayScreen.h"
 
-#include "framework/screen/TVEScreenManager.h"
+#include "framework/screen/FindScreen.h"
 #include "gamedata/GameUtil.h"
 #include "gamedata/profile/UserData.h"
 #include "minigames/gamble/DoubleOrNothingScreen.h"
+#include "minigames/pick/Minigame_LevelScreen.h"
 #include "screens/hud/HUD.h"
 #include "slotengine/download/SlotEngineAssetManager.h"
 #include "slotengine/machines/BRMExpandingWildsMachine.h"
@@ -35,8 +36,12 @@ GamePlayScreen* GamePlayScreen::Current() {
 }
 
 void GamePlayScreen::LeaveCurrentMachine() {
+    const bool inBonusRound = GameUtil::isMiniGameActive;
     if (GamePlayScreen* screen = Current()) screen->machine_->Leave();
     if (DoubleOrNothingScreen* gamble = DoubleOrNothingScreen::Current()) gamble->CashOut();
+    if (auto* level = tolvane::FindScreen<Minigame_LevelScreen>()) level->CashOut();
+    // The round's result popup would have told the server.
+    if (inBonusRound) Player().SetSpinResult();
 }
 
 void GamePlayScreen::LoadContent() {

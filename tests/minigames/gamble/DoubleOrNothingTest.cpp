@@ -11,6 +11,7 @@
 #include "popups/PopUpID.h"
 #include "popups/celebrations/BigWinPopUp.h"
 #include "support/MachineTest.h"
+#include "support/Quit.h"
 
 namespace slots {
 namespace {
@@ -245,12 +246,21 @@ struct Interruption {
 };
 
 class InterruptedGambleTest : public DoubleOrNothingTest,
-                              public testing::WithParamInterface<Interruption> {};
+                              public testing::WithParamInterface<Interruption> {
+protected:
+    void SetUp() override {
+        GambleBigWin();
+        if (GetParam().drawn) Pick(kCat, *GetParam().drawn);
+        game.Wait(GetParam().framesAfterPick);
+    }
+};
+
+TEST_P(InterruptedGambleTest, QuittingPaysWhatIsAtStake) {
+    test::Quit(shell);
+    EXPECT_EQ(server.Field("coins"), std::to_string(kBalance - kBet + GetParam().paid));
+}
 
 TEST_P(InterruptedGambleTest, ARestartPaysWhatIsAtStake) {
-    GambleBigWin();
-    if (GetParam().drawn) Pick(kCat, *GetParam().drawn);
-    game.Wait(GetParam().framesAfterPick);
     game.Away(2 * 3600);
     game.Wait(60);
     EXPECT_FALSE(IsOpen());

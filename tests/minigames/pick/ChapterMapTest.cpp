@@ -1,3 +1,4 @@
+#include "bridge/VTFacebookAdapter.h"
 #include "minigames/pick/MinigameMessageScreen.h"
 #include "minigames/pick/Minigame_World1.h"
 #include "minigames/pick/PickGameTest.h"
@@ -62,11 +63,20 @@ TEST_F(ChapterMapTest, ItLeavesAfterTheResultHoweverThatIsAnswered) {
     Answer(kFBLoginPopUp, FBLoginPopUp::kClose);
     expectBackAtTheMachine();
 
+    EXPECT_THAT(Reported("social"), testing::IsEmpty());
+
+    WriteSocialProfile();
+    veltrano::VTFacebookAdapter::GetInstance()->LogIntoFBWithPresetPermissions();
+    DeliverShellAnswers();
     GameUtil::GetInstance()->SetFBLogin(true);
     LoseSecondLevelOf(4);
     Answer(kSwashbucklingResultPopUp, SwashbucklingResultPopUp::kShare);
     expectBackAtTheMachine();
     ExpectBalanceEverywhere(kStart + 3 * 400);
+    DeliverShellAnswers();
+    EXPECT_THAT(
+        Reported("social"),
+        testing::Contains(testing::StartsWith("feed story | name=Treasure ahoy!")).Times(1));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "minigames/pick/PickGameTest.h"
 #include "popups/intros/SwashbucklingPopUp.h"
 #include "screens/hud/HUD.h"
+#include "support/Quit.h"
 
 namespace slots {
 namespace {
@@ -203,6 +204,61 @@ TEST_F(PickRoundTest, EveryLevelHasTwentyGemsApartAndDropsFurtherPayouts) {
     }
     EXPECT_EQ(orders.size(), 12u);
 }
+
+TEST_F(PickRoundTest, AFullBalanceDoesNotOverflow) {
+    LogInWithPayouts({"5,-1"});
+    Player().SetTotalCoins(INT64_MAX - 1);
+    OpenIntro(100);
+    SkipIntroAndMessage();
+    Play(1, {5, kStone});
+    AcceptResult();
+    EXPECT_EQ(Coins(), INT64_MAX);
+}
+
+struct RoundInterruption {
+    const char* name;
+    std::vector<std::vector<int>> picks;  // By level.
+    int framesAfterLastPick;
+    int betsWon;
+};
+
+class InterruptedRoundTest : public PickRoundTest,
+                             public testing::WithParamInterface<RoundInterruption> {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(EnterFromMachine());
+        SkipIntroAndMessage();
+        for (size_t i = 0; i < GetParam().picks.size(); ++i) Play(i + 1, GetParam().picks[i]);
+        game.Wait(GetParam().framesAfterLastPick);
+    }
+
+    static int64_t Expected() { return kStart - kBet + kBet * GetParam().betsWon; }
+};
+
+TEST_P(InterruptedRoundTest, ARestartPaysTheScoreOnce) {
+    game.Away(2 * 3600);
+    ASSERT_TRUE(game.UntilScreen("LobbyScreen"));
+    EXPECT_FALSE(IsResultQueued());
+    EXPECT_EQ(ServerCoins(), Expected());
+    EXPECT_EQ(Coins(), Expected());
+}
+
+TEST_P(InterruptedRoundTest, QuittingPaysTheScoreOnce) {
+    test::Quit(shell);
+    EXPECT_EQ(server.Field("coins"), std::to_string(Expected()));
+}
+
+const RoundInterruption kInterruptions[] = {
+    {"WhileAGemDissolves", {{3, 1}}, 2, 3 + 1},
+    {"WhileTheTokensCoinsFly", {{3, 0}}, 20, 3 + 2},
+    {"OnTheNextLevel", {{3, 0}}, 120, 3 + 2},
+    {"OnTheStone", {{3, 0}, {-1}}, 18, 3 + 2},
+    {"AtTheTreasure", {{0}, {0}, {0}}, 120, 2 + 3 + 15},
+    {"AtTheResult", {{3, 0}, {-1}}, 60, 3 + 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(, InterruptedRoundTest, testing::ValuesIn(kInterruptions),
+                         [](const auto& info) { return info.param.name; });
 
 struct OddContent {
     const char* name;

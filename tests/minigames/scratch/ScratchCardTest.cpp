@@ -177,6 +177,14 @@ TEST_F(ScratchCard, KeepsItsDefaultValuesWhenTheContentHasTooFew) {
     }
 }
 
+TEST_F(ScratchCard, ANegativeValueOrAWordIsWorthNothingAndTakesNoCoins) {
+    Start(R"({"scratcherValues":
+        [{"value": "-900"}, {"value": "gold"}, {"value": "2300"}, {"value": "3700"}]})");
+    OpenCard();
+    player.Play(Tiles({3, 3, 0, 0}));
+    EXPECT_EQ(ServerCoins(), kStartCoins + 2000);
+}
+
 TEST_F(ScratchCard, AStrokeOverEveryTileWithinOneFrameStaysInBounds) {
     Start();
     OpenCard();

@@ -151,8 +151,11 @@ void DrivenGame::Step() {
     engine::Clock::AdvanceMicroseconds(MicrosecondsAtFrame(frameCount_ + 1) -
                                        MicrosecondsAtFrame(frameCount_));
     ++frameCount_;
+    const auto start = std::chrono::steady_clock::now();
     host_.RenderFrame();
+    lastFrameTime_ = std::chrono::steady_clock::now() - start;
     Settle();
+    if (watcher_) watcher_();
 }
 
 // Aims at the middle of the design point, since the game truncates on the way back.

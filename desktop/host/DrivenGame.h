@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -46,6 +47,11 @@ public:
     void Away(int64_t seconds);
     void LoseContext();
 
+    // `watcher` looks at the game once the requests of each frame have ended; null for none.
+    void AfterEachFrame(std::function<void()> watcher) { watcher_ = std::move(watcher); }
+    // The real time that the game took over the last frame, without the waiting.
+    std::chrono::nanoseconds LastFrameTime() const { return lastFrameTime_; }
+
     // For tests of races, and of servers that stall.
     void WaitForRequests(bool wait) { waitsForRequests_ = wait; }
 
@@ -69,6 +75,8 @@ private:
     Host host_;
     int64_t frameCount_ = 0;
     bool waitsForRequests_ = true;
+    std::function<void()> watcher_;
+    std::chrono::nanoseconds lastFrameTime_{};
 };
 
 }  // namespace desktop

@@ -1,15 +1,17 @@
-#include "Script.h"
+#include "drive/Script.h"
 
 #include <iostream>
 #include <map>
 #include <sstream>
+
+#include "drive/random/RandomPlayer.h"
 
 namespace drive {
 
 const char* const Script::kHelp =
     R"(Commands are read from standard input; places are design points (480x320, y upward).
   wait FRAMES          tap X Y              drag X1 Y1 X2 Y2 FRAMES     back
-  away SECONDS         shot FILE.png        state
+  away SECONDS         shot FILE.png        random FRAMES               state
   until screen NAME    until popup ID       (ID -1 is none))";
 
 // The words of one command, taken from the left.
@@ -45,7 +47,8 @@ private:
     std::istringstream stream_;
 };
 
-Script::Script(desktop::DrivenGame& game, std::ostream& output) : game_(game), output_(output) {}
+Script::Script(desktop::DrivenGame& game, uint32_t seed, std::ostream& output)
+    : game_(game), seed_(seed), output_(output) {}
 
 void Script::Run(std::istream& input) {
     std::string line;
@@ -63,7 +66,7 @@ void Script::Execute(const std::string& line) {
     static const std::map<std::string, void (Script::*)(Words&)> kCommands = {
         {"wait", &Script::Wait},   {"tap", &Script::Tap},     {"drag", &Script::Drag},
         {"back", &Script::Back},   {"away", &Script::Away},   {"shot", &Script::Shot},
-        {"until", &Script::Until}, {"state", &Script::State},
+        {"until", &Script::Until}, {"state", &Script::State}, {"random", &Script::Random},
     };
     Words words(line);
     if (words.AtEnd()) return;
@@ -102,5 +105,11 @@ void Script::Until(Words& words) {
 }
 
 void Script::State(Words&) { output_ << game_.State() << std::endl; }
+
+void Script::Random(Words& words) {
+    RandomPlayer player(game_, seed_);
+    player.Play(words.Count("FRAMES"));
+    std::cerr << player.Summary() << '\n';
+}
 
 }  // namespace drive

@@ -12,7 +12,7 @@ class Script {
 public:
     static const char* const kHelp;
 
-    Script(desktop::DrivenGame& game, std::ostream& output);
+    Script(desktop::DrivenGame& game, uint32_t seed, std::ostream& output);
 
     // Throws `std::runtime_error`, naming the line, at the first command that fails.
     void Run(std::istream& input);
@@ -29,8 +29,10 @@ private:
     void Shot(Words& words);
     void Until(Words& words);
     void State(Words& words);
+    void Random(Words& words);
 
     desktop::DrivenGame& game_;
+    uint32_t seed_;
     std::ostream& output_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <set>
+#include <utility>
 
 #include "engine/core/Text.h"
 #include "engine/system/Mutex.h"
@@ -33,9 +34,9 @@ void Write(LogLevel level, const std::string& line) {
 
 }  // namespace
 
-void SetLogSink(LogSink sink) {
+LogSink SetLogSink(LogSink sink) {
     const Lock lock(TheLogger().mutex);
-    TheLogger().sink = std::move(sink);
+    return std::exchange(TheLogger().sink, std::move(sink));
 }
 
 void Log(const char* format, ...) {

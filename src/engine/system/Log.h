@@ -16,8 +16,9 @@ enum class LogLevel {
 // Is called with one line at a time, never from two threads at once.
 using LogSink = std::function<void(LogLevel level, const std::string& line)>;
 
-// Without a sink, failures go to standard error and chatter goes nowhere.
-void SetLogSink(LogSink sink);
+// Without a sink, failures go to standard error and chatter goes nowhere. Returns the sink
+// that it replaces.
+LogSink SetLogSink(LogSink sink);
 
 [[gnu::format(printf, 1, 2)]] void Log(const char* format, ...);
 [[gnu::format(printf, 1, 2)]] void LogFailure(const char* format, ...);

@@ -56,6 +56,12 @@ int TVETextureCache::GetUseCount(const std::string& name) {
     return storage ? storage->useCount : 0;
 }
 
+int TVETextureCache::TotalUseCount() {
+    int uses = 0;
+    for (const auto& [name, storage] : GetInstance()->textures_) uses += storage.useCount;
+    return uses;
+}
+
 void TVETextureCache::UnloadTexture(const std::string& name) {
     TVETextureStorage* storage = Find(name);
     if (storage && storage->useCount > 0) --storage->useCount;

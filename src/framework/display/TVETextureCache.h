@@ -21,6 +21,8 @@ public:
     // Null when the name is not cached. Adds no use.
     static TVETexture2D* GetTextureWithName(const std::string& name);
     static int GetUseCount(const std::string& name);
+    // Of all textures together: what grows when a use is not given back.
+    static int TotalUseCount();
     // Takes one use away, and frees nothing.
     static void UnloadTexture(const std::string& name);
     // Frees every texture that has no use left.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <variant>
 
 #include "framework/screen/TVEGameScreen.h"
@@ -20,6 +21,8 @@ namespace slots {
 // holds it until it is cashed out or lost. The back key is no way out.
 class DoubleOrNothingScreen : public tolvane::TVEGameScreen {
 public:
+    using Pick = std::variant<CardPetType, CardType>;
+
     explicit DoubleOrNothingScreen(int64_t win);
 
     // The one on the screen stack, if any.
@@ -39,9 +42,12 @@ public:
     void Close();
 
     const std::string& ShownAmount() const { return amountLabel_.getText(); }
+    const DoNCardObject& card() const { return card_; }
+    std::optional<Pick> PickBeingRevealed() const {
+        return phase_ == Phase::Turning ? std::optional(pick_) : std::nullopt;
+    }
 
 private:
-    using Pick = std::variant<CardPetType, CardType>;
     enum class Phase { FirstPick, Turning, Doubled, Quadrupled, Losing, Lost };
 
     void AddButtons();

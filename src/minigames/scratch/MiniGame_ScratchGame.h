@@ -33,6 +33,7 @@ public:
 
     State state() const { return state_; }
     const ScratchTiles& card() const { return card_; }
+    bool HidesGrandPrize() const { return grandPrize_; }
     // "01:02:05" for 3725; whole days are not shown.
     static std::string CountdownText(int64_t seconds);
 

@@ -23,6 +23,12 @@ PushButton& ButtonGroup::operator[](int result) {
     return entry->button;
 }
 
+std::vector<int> ButtonGroup::Results() const {
+    std::vector<int> results;
+    for (const Entry& entry : buttons_) results.push_back(entry.result);
+    return results;
+}
+
 int ButtonGroup::Press(int x, int y) {
     int first = kNone;
     for (auto& [result, button] : buttons_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "popups/kit/PushButton.h"
 
@@ -19,6 +20,7 @@ public:
     void Clear() { buttons_.clear(); }
     // Of a result that has been added.
     PushButton& operator[](int result);
+    std::vector<int> Results() const;
 
     // Otherwise a press stops at the first button that it hits.
     void LetOnePressHitSeveral() { pressHitsSeveral_ = true; }

@@ -38,6 +38,8 @@ public:
     void Leave();
     // False before loading, after leaving, and when the machine could not be loaded.
     bool IsInPlay() const { return inPlay_; }
+    // Paid and free, since it was loaded.
+    int spinCount() const { return spinCount_; }
 
     void SpinButtonAction() override;
     void BetButtonAction() override;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/screen/EngineUtils.h"
+#include "framework/screen/PopUpManager.h"
+#include "framework/screen/TVEScreenManager.h"
+
+namespace veltrano {
+class BRMGenericSlotMachine;
+}
+
+// What the game is showing.
+namespace drive::sight {
+
+inline const auto& Screens() {
+    return tolvane::EngineUtils::GetInstance()->screenManager->Screens();
+}
+
+inline const tolvane::PopUpManager& PopUps() { return *tolvane::PopUpManager::GetInstance(); }
+
+// The highest screen of that class, wherever it lies in the stack; null when there is none.
+template <typename Screen>
+Screen* Find() {
+    for (auto screen = Screens().rbegin(); screen != Screens().rend(); ++screen) {
+        if (auto* found = dynamic_cast<Screen*>(screen->get())) return found;
+    }
+    return nullptr;
+}
+
+// Null unless a machine is in play.
+const veltrano::BRMGenericSlotMachine* Machine();
+bool InLobby();
+// One screen, with no popup or transition over it.
+bool IsUncovered();
+
+}  // namespace drive::sight

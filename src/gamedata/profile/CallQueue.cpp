@@ -59,6 +59,12 @@ bool CallQueue::HasWrites() const {
 
 void CallQueue::SaveWrites() const { std::ranges::for_each(calls_, &Call::Save); }
 
+void CallQueue::SaveWaitingWrites() const {
+    for (const Call& call : calls_) {
+        if (!call.inFlight) call.Save();
+    }
+}
+
 void CallQueue::Advance() {
     for (auto call = calls_.begin(); call != calls_.end(); ++call) {
         const auto holdsItUp = [&](const Call& earlier) { return call->WaitsFor(earlier); };

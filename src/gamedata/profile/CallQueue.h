@@ -34,6 +34,7 @@ public:
     bool IsWaiting(const ProfileCall& kind) const;
     bool HasWrites() const;
     void SaveWrites() const;
+    void SaveWaitingWrites() const;
 
 private:
     struct Call {

@@ -45,15 +45,28 @@ Totals Replayed(const Totals& base, const Totals& before, const Totals& after) {
 void ProgressReporter::OnReset() {
     ++resets_;
     awaitingRecord_ = true;
+    upload_.reset();
 }
 
 void ProgressReporter::OnRecordRead() {
     awaitingRecord_ = false;
+    upload_.reset();
     if (OfflineStore(profile_.userID).IsAheadOf(profile_.progress.GetTotals())) UploadSaved();
 }
 
+// The game does not wait for an upload, and what is sent or saved meanwhile must not undo it.
+Totals ProgressReporter::LatestTotals() const {
+    const Totals totals = profile_.progress.GetTotals();
+    return upload_ ? Replayed(upload_->totals, upload_->before, totals) : totals;
+}
+
+std::string ProgressReporter::LatestAchievements() const {
+    const std::string& held = profile_.achievements.Text();
+    return upload_ ? id_set::Union(upload_->achievements, held) : held;
+}
+
 ProgressReporter::Moment ProgressReporter::Now() const {
-    return {profile_.userID, resets_, !awaitingRecord_, profile_.progress.GetTotals()};
+    return {profile_.userID, resets_, !awaitingRecord_, LatestTotals()};
 }
 
 bool ProgressReporter::IsSameLogin(const Moment& moment) const {
@@ -64,13 +77,13 @@ void ProgressReporter::ReportTotals() {
     if (awaitingRecord_) return;
 
     const OfflineStore store(profile_.userID);
-    const Totals totals = profile_.progress.GetTotals();
+    const Totals totals = LatestTotals();
     Json::Value update = TotalsUpdate(totals);
     if (const char* key = CurrentPlatform().recordKey)
         update[key] = CreateJsonToSetData("1", kNumber);
 
     calls_.Send(profile_call::kReportTotals, {profile_.userID, update},
-                {.onReply = [store](const std::string&) { store.MarkTotalsSent(); },
+                {.onReply = [this, store](const std::string&) { OnTotalsStored(store); },
                  .save = [store, totals] { store.SaveTotals(totals); }});
 }
 
@@ -84,6 +97,14 @@ void ProgressReporter::ReportGrant(int64_t coins) {
 void ProgressReporter::ReportUnlock(const std::string& machine, int64_t cost) {
     calls_.Send(profile_call::kUnlockMachine, {profile_.userID, machine, cost},
                 {.onReply = SavedTotalsRefresher(Now())});
+}
+
+// What the device holds may be newer than this, and still be waiting for its turn.
+void ProgressReporter::OnTotalsStored(const OfflineStore& store) const {
+    if (!store.HasUnsentTotals()) return;
+
+    store.MarkTotalsSent();
+    calls_.SaveWaitingWrites();
 }
 
 // Once the profile has been reset, the latest that is known of that login is the moment itself.
@@ -109,7 +130,7 @@ void ProgressReporter::GrantAchievement(const std::string& id) {
 
 void ProgressReporter::ReportAchievements() {
     const Moment grant = Now();
-    const std::string text = profile_.achievements.Text();
+    const std::string text = LatestAchievements();
     const auto announce = [this, grant](const std::string&) {
         if (IsSameLogin(grant)) profile_.achievementObtained = true;
     };
@@ -120,18 +141,20 @@ void ProgressReporter::ReportAchievements() {
 }
 
 void ProgressReporter::UploadSaved() {
-    if (awaitingRecord_) return;
+    if (awaitingRecord_ || upload_) return;
 
     const Moment upload = Now();
     const OfflineStore store(upload.userID);
     const std::string& held = profile_.achievements.Text();
-    Json::Value update = TotalsUpdate(store.SavedTotals(upload.totals));
-    update[record_field::kAchievements] =
-        CreateJsonToSetData(id_set::Union(store.SavedAchievements(held), held), kText);
+    upload_ = Upload{.totals = store.SavedTotals(upload.totals),
+                     .achievements = id_set::Union(store.SavedAchievements(held), held),
+                     .before = upload.totals};
+    Json::Value update = TotalsUpdate(upload_->totals);
+    update[record_field::kAchievements] = CreateJsonToSetData(upload_->achievements, kText);
 
     const auto onEcho = [this, upload, store](const std::string& reply) {
-        store.MarkTotalsSent();
         Adopt(upload, ResultOf(reply).value_or(Json::nullValue));
+        OnTotalsStored(store);
     };
     const auto onFailure = [this, upload, update](CallFailure failure) {
         OnUploadFailed(upload, update, failure);
@@ -151,15 +174,17 @@ void ProgressReporter::OnUploadFailed(const Moment& upload, const Json::Value& u
 }
 
 void ProgressReporter::Adopt(const Moment& upload, const Json::Value& update) {
+    if (!IsSameLogin(upload)) return;
+
+    upload_.reset();
     const auto achievements = ReadFromUpdate(update, record_field::kAchievements, kText);
-    if (!IsSameLogin(upload) || !achievements || !id_set::IsValid(*achievements)) return;
+    if (!achievements || !id_set::IsValid(*achievements)) return;
 
     AdoptAchievements(*achievements);
     AdoptTotals(ReadTotals(update, upload.totals), upload.totals);
 }
 
-// The game does not wait for the upload. What the player has gained meanwhile stays, and is
-// reported anew in place of the reports that were written without the uploaded values.
+// What the player has gained during the upload stays, and is reported on top of it.
 void ProgressReporter::AdoptAchievements(const std::string& uploaded) {
     profile_.achievements.Read(id_set::Union(uploaded, profile_.achievements.Text()));
     if (profile_.achievements.Text() != uploaded) ReportAchievements();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "gamedata/profile/CallQueue.h"
 #include "gamedata/profile/PlayerProfile.h"
 
 namespace slots {
+
+class OfflineStore;
 
 // Sees to it that coins, totals and achievements reach the server. What does not get through is
 // saved on the device, under the user id that it was sent for, and uploaded at the next login.
@@ -33,8 +36,18 @@ private:
         Totals totals;
     };
 
+    // What is on its way from the device to the server, and not in the profile yet.
+    struct Upload {
+        Totals totals;
+        std::string achievements;
+        Totals before;  // The profile's when it set out.
+    };
+
+    Totals LatestTotals() const;
+    std::string LatestAchievements() const;
     Moment Now() const;
     bool IsSameLogin(const Moment& moment) const;
+    void OnTotalsStored(const OfflineStore& store) const;
     void SaveLatestTotals(const Moment& moment) const;
     ServerCall::ReplyHandler SavedTotalsRefresher(const Moment& moment) const;
     void ReportAchievements();
@@ -47,6 +60,7 @@ private:
     CallQueue& calls_;
     int resets_ = 0;
     bool awaitingRecord_ = false;
+    std::optional<Upload> upload_;
 };
 
 }  // namespace slots

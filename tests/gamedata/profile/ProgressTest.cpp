@@ -1,5 +1,7 @@
 #include <random>
 
+#include "engine/system/Thread.h"
+#include "framework/services/TVENotificationCenter.h"
 #include "gamedata/profile/ProfileTest.h"
 
 namespace slots {
@@ -16,6 +18,7 @@ using tolvane::Misc;
 constexpr char kReport[] = R"("android":)";
 constexpr char kUpload[] = R"(}"}},"coins")";
 constexpr char kGrant[] = "User.addCoin";
+constexpr int kPatienceMilliseconds = 30'000;
 
 class ProgressTest : public test::ProfileTest {
 protected:
@@ -237,6 +240,31 @@ TEST_F(ProgressTest, PlayDuringASlowUploadIsKeptOnTopOfIt) {
     EXPECT_EQ(server.Field("achievements_"), R"({"a_1":1,"a_2":1})");
 }
 
+TEST_F(ProgressTest, QuittingDuringAnUploadKeepsBothItAndThePlayOnTop) {
+    StartUploadOfAWin([&] { server.Break(kUpload, Fault::Refuse); });
+    Player().SetAchievement("a_2");
+    Spin(1);
+    Player().AddCoins(10);
+    Player().SavePendingWrites();
+    Restart();
+
+    ExpectBalanceEverywhere(1511);
+    EXPECT_EQ(server.Field("achievements_"), R"({"a_1":1,"a_2":1})");
+}
+
+TEST_F(ProgressTest, AReloginDuringAnUploadKeepsBothItAndThePlayOnTop) {
+    StartUploadOfAWin([&] { server.Stall(kUpload); });
+    ASSERT_TRUE(server.WaitForRequests(kUpload));
+    Player().SetAchievement("a_2");
+    Spin(1);
+    Player().ResetInstance();
+    Player().GetUserData();
+    Release();
+
+    ExpectBalanceEverywhere(1501);
+    EXPECT_EQ(server.Field("achievements_"), R"({"a_1":1,"a_2":1})");
+}
+
 TEST_F(ProgressTest, AfterAFailedUploadPlayGoesOnFromTheSavedTotals) {
     StartUploadOfAWin([&] { server.Break(kUpload, Fault::ServerError); });
     Settle();
@@ -263,6 +291,18 @@ TEST_F(ProgressTest, QuittingWhileTheServerHangsLosesNothing) {
     Player().SavePendingWrites();
     Restart();
     ExpectBalanceEverywhere(1013);
+}
+
+TEST_F(ProgressTest, AReportAnsweredWhileQuittingDoesNotVouchForTheGrantBehindIt) {
+    StallReportOf(1);
+    Player().AddCoins(10);
+    Player().SavePendingWrites();
+    server.Break(kGrant, Fault::Refuse);
+    server.Release();
+    engine::Thread::WaitForAll(kPatienceMilliseconds);
+    tolvane::TVENotificationCenter::sharedNotificationCenter()->ProcessFiredNotifications();
+    Restart();
+    ExpectBalanceEverywhere(1011);
 }
 
 TEST_F(ProgressTest, NoCoinIsLostWhileTheServerComesAndGoes) {

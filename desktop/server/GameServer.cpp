@@ -18,6 +18,7 @@ namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr int kNotFound = 404;
+constexpr ssize_t kOpenEnd = -1;
 constexpr size_t kWorkerThreads = 16;
 constexpr size_t kMaxRequestBytes = 1 << 20;
 
@@ -29,6 +30,14 @@ std::unique_ptr<httplib::Server> MakeHttpServer() {
     auto server = std::make_unique<httplib::Server>();
     if (before.sa_handler != SIG_DFL) sigaction(SIGPIPE, &before, nullptr);
     return server;
+}
+
+// The library cuts out the ranges that were asked for, but announces an end past the file as it
+// was given. It offers no other way to correct that than through the request.
+void EndRangesWithin(const httplib::Request& request, ssize_t size) {
+    for (auto& [first, last] : const_cast<httplib::Request&>(request).ranges) {
+        if (first != kOpenEnd && last >= size) last = kOpenEnd;
+    }
 }
 
 }  // namespace
@@ -46,7 +55,7 @@ struct GameServer::Routes {
         if (request.method == "POST") {
             response.set_content(dispatcher.Answer(request.body), "application/json-rpc");
         } else if (const auto file = FindAsset(request.path)) {
-            // The HTTP library cuts out the range that was asked for.
+            EndRangesWithin(request, std::ssize(*file));
             response.set_content(*file, "application/octet-stream");
         } else {
             response.status = kNotFound;

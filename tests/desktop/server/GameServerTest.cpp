@@ -179,10 +179,13 @@ TEST_F(GameServerTest, ServesAssetsWholeAndInRanges) {
     server.PutAsset("deep/a.zip", "0123456789");
     EXPECT_EQ(Get("/assets/deep/a.zip")->body, "0123456789");
 
-    const auto rest = Get("/assets/deep/a.zip", {{"Range", "bytes=6-"}});
-    EXPECT_EQ(rest->status, 206);
-    EXPECT_EQ(rest->body, "6789");
-    EXPECT_EQ(rest->get_header_value("Content-Range"), "bytes 6-9/10");
+    for (const char* range : {"bytes=6-", "bytes=6-9", "bytes=6-10", "bytes=6-999", "bytes=-4"}) {
+        SCOPED_TRACE(range);
+        const auto rest = Get("/assets/deep/a.zip", {{"Range", range}});
+        EXPECT_EQ(rest->status, 206);
+        EXPECT_EQ(rest->body, "6789");
+        EXPECT_EQ(rest->get_header_value("Content-Range"), "bytes 6-9/10");
+    }
     EXPECT_EQ(Get("/assets/deep/a.zip", {{"Range", "bytes=10-"}})->status, 416);
     EXPECT_EQ(Get("/assets/b.zip", {{"Range", "bytes=6-"}})->status, 404);
 }

@@ -21,7 +21,7 @@ void FriendList::Request(CallQueue& calls) const {
     for (const std::string& id : VTFacebookAdapter::GetInstance()->GetFriendsData()) {
         if (std::ssize(userIDs) < playing) userIDs.push_back(SocialUserID(id));
     }
-    calls.Send(profile_call::kGetFriends, {JsonArray(userIDs)});
+    calls.Send(profile_call::kGetFriends, {JsonArray(userIDs)}, {GetFriendsDataResponse});
 }
 
 void FriendList::ObservePictures() {

@@ -27,6 +27,9 @@ public:
     std::vector<std::string> PicturePaths() const;
 
 private:
+    // The lobby shows no friends, so nothing of the reply is kept.
+    static void GetFriendsDataResponse(const std::string& /*reply*/) {}
+
     // Returns how many there are now.
     int CountPicture(const std::string& path);
 

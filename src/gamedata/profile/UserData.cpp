@@ -49,6 +49,10 @@ Json::Value SegmentationUpdate(const Segmentation& weights) {
     return update;
 }
 
+void SetUserDataResponse(const std::string& /*reply*/) {
+    tolvane::Post(notification::kClientGetUserData);
+}
+
 }  // namespace
 
 UserData::UserData()
@@ -127,8 +131,7 @@ void UserData::ReadRecord(const UserBlob& record, int64_t serverTime) {
 }
 
 void UserData::SetUserData(const Json::Value& update) {
-    calls_->Send(profile_call::kUpdateRecord, {GetUserID(), update},
-                 Announcing(notification::kClientGetUserData));
+    calls_->Send(profile_call::kUpdateRecord, {GetUserID(), update}, {SetUserDataResponse});
 }
 
 std::string UserData::FormatDate(int64_t seconds) {

@@ -116,12 +116,14 @@ void LoadingScreen::PopUpCallback(int popUpID, int result) {
 }
 
 void LoadingScreen::getHourlyBonus() {
-    observations_.Add(notification::kHourlyBonus, [this] {
-        observations_.Remove(notification::kHourlyBonus);
-        ResetTimeOut();
-        EnterLobby();
-    });
+    observations_.Add(notification::kHourlyBonus, [this] { getHourlyBonusResponse(); });
     Player().GetHourlyBonusData();
+}
+
+void LoadingScreen::getHourlyBonusResponse() {
+    observations_.Remove(notification::kHourlyBonus);
+    ResetTimeOut();
+    EnterLobby();
 }
 
 void LoadingScreen::StartLoading() {

@@ -32,6 +32,7 @@ public:
     void getHourlyBonus();
 
 private:
+    void getHourlyBonusResponse();
     void StartLoading();
     void GameConfigResponse();
     void CheckTimeOut();

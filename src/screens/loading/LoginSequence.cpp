@@ -20,6 +20,20 @@ constexpr int kSameLimit = 0;
 constexpr int kGuestStartLimit = 15;
 constexpr int kLastLimit = 100;
 
+using F = LoginFlags;
+constexpr LoginFlag kCanStartDataFetch{&F::getCanStartDataFetch, &F::setCanStartDataFetch};
+constexpr LoginFlag kGotUniqueUserID{&F::getGotUniqueUserID, &F::setGotUniqueUserID};
+constexpr LoginFlag kLoggedIn{&F::getLoggedIn, &F::setLoggedIn};
+constexpr LoginFlag kGotFBUserData{&F::getGotFBUserData, &F::setGotFBUserData};
+constexpr LoginFlag kGotFBFriendsData{&F::getGotFBFriendsData, &F::setGotFBFriendsData};
+constexpr LoginFlag kDataSyncd{&F::getDataSyncd, &F::setDataSyncd};
+constexpr LoginFlag kGotGameData{&F::getGotGameData, &F::setGotGameData};
+constexpr LoginFlag kGotMachineConfig{&F::getGotMachineConfig, &F::setGotMachineConfig};
+constexpr LoginFlag kGotUserData{&F::getGotUserData, &F::setGotUserData};
+constexpr LoginFlag kGotMachineUnlockData{&F::getGotMachineUnlockData, &F::setGotMachineUnlockData};
+constexpr LoginFlag kGotFriendsData{&F::getGotFriendsData, &F::setGotFriendsData};
+constexpr LoginFlag kGotCrossPromo{&F::getGotCrossPromo, &F::setGotCrossPromo};
+
 GameUtil& Game() { return *GameUtil::GetInstance(); }
 GameData& Content() { return *GameData::GetInstance(); }
 veltrano::VTFacebookAdapter& Social() { return *veltrano::VTFacebookAdapter::GetInstance(); }
@@ -27,86 +41,87 @@ veltrano::VTFacebookAdapter& Social() { return *veltrano::VTFacebookAdapter::Get
 }  // namespace
 
 const LoginSequence::Order& LoginSequence::OrderInForce() {
-    using enum Event;
     using L = LoginSequence;
     // clang-format off
     static const Order kGuestFirstLogin = {
-        {LoggedIn,             kSameLimit, {&L::GetGameData}},
-        {GotGameData,          45,         {&L::ReadGameData, &L::GetMachineConfig}},
-        {GotMachineConfig,     70,         {&L::GetUserData}},
-        {GotUserData,          90,         {&L::GetMachineUnlockData}},
-        {GotMachineUnlockData, kSameLimit, {&L::GetCrossPromo}},
-        {GotCrossPromo,        kSameLimit, {&L::DoBonusSpinCall}},
+        {kLoggedIn,             kSameLimit, {&L::GetGameData}},
+        {kGotGameData,          45,         {&L::ReadGameData, &L::GetMachineConfig}},
+        {kGotMachineConfig,     70,         {&L::GetUserData}},
+        {kGotUserData,          90,         {&L::GetMachineUnlockData}},
+        {kGotMachineUnlockData, kSameLimit, {&L::GetCrossPromo}},
+        {kGotCrossPromo,        kSameLimit, {&L::DoBonusSpinCall}},
     };
     static const Order kGuestRelogin = {
-        {LoggedIn,             70,         {&L::GetUserData}},
-        {GotUserData,          kSameLimit, {&L::GetMachineConfig, &L::GetMachineUnlockData}},
-        {GotMachineUnlockData, 90,         {&L::DoBonusSpinCall}},
+        {kLoggedIn,             70,         {&L::GetUserData}},
+        {kGotUserData,          kSameLimit, {&L::GetMachineConfig, &L::GetMachineUnlockData}},
+        {kGotMachineUnlockData, 90,         {&L::DoBonusSpinCall}},
     };
     static const Order kSocialFirstLogin = {
-        {LoggedIn,             kSameLimit, {&L::PopulateUserDetails}},
-        {GotFBUserData,        15,         {&L::GetUniqueUserIDFromServer}},
-        {GotFBFriendsData,     45,         {&L::GetGameData}},
-        {GotGameData,          kSameLimit, {&L::ReadGameData, &L::GetMachineConfig}},
-        {GotMachineConfig,     70,         {&L::GetUserData}},
-        {GotUserData,          98,         {&L::GetMachineUnlockData}},
-        {GotMachineUnlockData, kSameLimit, {&L::GetFriendsData}},
-        {GotFriendsData,       kSameLimit, {&L::GetCrossPromo}},
-        {GotCrossPromo,        kSameLimit, {&L::DoBonusSpinCall}},
+        {kLoggedIn,             kSameLimit, {&L::PopulateUserDetails}},
+        {kGotFBUserData,        15,         {&L::GetUniqueUserIDFromServer}},
+        {kGotFBFriendsData,     45,         {&L::GetGameData}},
+        {kGotGameData,          kSameLimit, {&L::ReadGameData, &L::GetMachineConfig}},
+        {kGotMachineConfig,     70,         {&L::GetUserData}},
+        {kGotUserData,          98,         {&L::GetMachineUnlockData}},
+        {kGotMachineUnlockData, kSameLimit, {&L::GetFriendsData}},
+        {kGotFriendsData,       kSameLimit, {&L::GetCrossPromo}},
+        {kGotCrossPromo,        kSameLimit, {&L::LoadData, &L::DoBonusSpinCall}},
     };
     static const Order kSocialRelogin = {
-        {LoggedIn,             kSameLimit, {&L::PopulateUserDetails}},
-        {GotFBUserData,        15,         {&L::GetUniqueUserIDFromServer}},
-        {GotFBFriendsData,     45,         {&L::SyncAccounts}},
-        {DataSyncd,            70,         {&L::GetUserData}},
-        {GotUserData,          98,         {&L::GetMachineConfig, &L::GetMachineUnlockData}},
-        {GotMachineUnlockData, kSameLimit, {&L::GetFriendsData}},
-        {GotFriendsData,       kSameLimit, {&L::DoBonusSpinCall}},
+        {kLoggedIn,             kSameLimit, {&L::PopulateUserDetails}},
+        {kGotFBUserData,        15,         {&L::GetUniqueUserIDFromServer}},
+        {kGotFBFriendsData,     45,         {&L::SyncAccounts}},
+        {kDataSyncd,            70,         {&L::GetUserData}},
+        {kGotUserData,          98,         {&L::GetMachineConfig, &L::GetMachineUnlockData}},
+        {kGotMachineUnlockData, kSameLimit, {&L::GetFriendsData}},
+        {kGotFriendsData,       kSameLimit, {&L::LoadData, &L::DoBonusSpinCall}},
     };
     // clang-format on
     if (Game().IsFBLogin()) return Game().IsReLogin() ? kSocialRelogin : kSocialFirstLogin;
     return Game().IsReLogin() ? kGuestRelogin : kGuestFirstLogin;
 }
 
-void LoginSequence::Start() { Raise(Event::CanStartDataFetch); }
+void LoginSequence::Start() { flags_.setCanStartDataFetch(true); }
 
 void LoginSequence::Abandon() {
     observations_.Clear();
-    raised_.clear();
+    flags_ = {};
 }
 
 void LoginSequence::StepLogin() {
-    if (Take(Event::CanStartDataFetch)) {
+    if (Take(kCanStartDataFetch)) {
         StartDataFetch();
-    } else if (Take(Event::GotUniqueUserID)) {
+    } else if (Take(kGotUniqueUserID)) {
         if (Game().IsFBLogin()) {
             GotFBFriendsData();
         } else {
             Player().SetUserID(Player().getUniqueGameID());
-            Raise(Event::LoggedIn);
+            flags_.setLoggedIn(true);
         }
     }
 }
 
 void LoginSequence::StepOrder() {
     for (const Step& step : OrderInForce()) {
-        if (!Take(step.event)) continue;
+        if (!Take(step.flag)) continue;
         if (step.limit != kSameLimit) setLimit(step.limit);
         for (const auto action : step.actions) (this->*action)();
         return;
     }
 }
 
-void LoginSequence::Await(const char* name, std::function<void()> response) {
-    observations_.Add(name, [this, name, response = std::move(response)] {
-        observations_.Remove(name);
-        listener_.answered();
-        response();
-    });
+bool LoginSequence::Take(LoginFlag flag) {
+    const bool raised = (flags_.*flag.get)();
+    (flags_.*flag.set)(false);
+    return raised;
 }
 
-void LoginSequence::Await(const char* name, Event event) {
-    Await(name, [this, event] { Raise(event); });
+void LoginSequence::Await(const char* name, Action response) {
+    observations_.Add(name, [this, name, response] {
+        observations_.Remove(name);
+        listener_.answered();
+        (this->*response)();
+    });
 }
 
 void LoginSequence::StartDataFetch() {
@@ -142,7 +157,7 @@ void LoginSequence::SessionFBOpened(bool opened) {
     listener_.answered();
     Misc().SaveBoolean(stored_key::kFBLogin, opened);
     if (opened) {
-        Raise(Event::LoggedIn);
+        flags_.setLoggedIn(true);
     } else {
         ReStartLoading();  // As a guest, this time.
     }
@@ -158,12 +173,12 @@ void LoginSequence::GotFBUserData() {
     player.SetFirstName(Social().GetFirstName());
     player.SetLastName(Social().GetLastName());
     player.SetEmail(Social().GetEmail());
-    Raise(Event::GotFBUserData);
+    flags_.setGotFBUserData(true);
     listener_.answered();
 }
 
 void LoginSequence::GotFBFriendsData() {
-    Raise(Event::GotFBFriendsData);
+    flags_.setGotFBFriendsData(true);
     listener_.answered();
 }
 
@@ -182,16 +197,16 @@ void LoginSequence::GetUniqueUserIDFromServerResponse() {
         return;
     }
     Misc().SaveString(stored_key::kUniqueGameID, Player().getUniqueGameID());
-    Raise(Event::GotUniqueUserID);
+    flags_.setGotUniqueUserID(true);
 }
 
 void LoginSequence::SyncAccounts() {
-    Await(notification::kClientSyncData, Event::DataSyncd);
+    Await(notification::kClientSyncData, &LoginSequence::SyncAccountsResponse);
     Player().SyncAccounts();
 }
 
 void LoginSequence::GetGameData() {
-    Await(notification::kClientGetGameData, Event::GotGameData);
+    Await(notification::kClientGetGameData, &LoginSequence::GetGameDataResponse);
     Content().GetGameData();
 }
 
@@ -201,34 +216,36 @@ void LoginSequence::ReadGameData() {
 }
 
 void LoginSequence::GetMachineConfig() {
-    Await(notification::kClientGetMachineConfig, Event::GotMachineConfig);
+    Await(notification::kClientGetMachineConfig, &LoginSequence::GetMachineConfigResponse);
     Content().GetMachineConfig();
 }
 
 void LoginSequence::GetUserData() {
-    Await(notification::kClientGetUserData, [this] { GetUserDataResponse(); });
+    Await(notification::kClientGetUserData, &LoginSequence::GetUserDataResponse);
     Player().GetUserData();
 }
 
 void LoginSequence::GetUserDataResponse() {
-    Raise(Event::GotUserData);
+    flags_.setGotUserData(true);
     Player().GetFBAppUserID();
     Content().GetDailyBrimhaulServerTime();
 }
 
 void LoginSequence::GetMachineUnlockData() {
-    Await(notification::kClientGetMachineUnlockData, Event::GotMachineUnlockData);
+    Await(notification::kClientGetMachineUnlockData, &LoginSequence::GetMachineUnlockDataResponse);
     Player().GetUnlockedMachines();
 }
 
 void LoginSequence::GetCrossPromo() {
-    Await(notification::kClientGetCrossPromo, Event::GotCrossPromo);
+    Await(notification::kClientGetCrossPromo, &LoginSequence::GetCrossPromoResponse);
     Content().GetCrossPromo();
 }
 
 void LoginSequence::DoBonusSpinCall() {
-    Await(notification::kClientDoBonusSpin, [this] { setLimit(kLastLimit); });
+    Await(notification::kClientDoBonusSpin, &LoginSequence::DoBonusSpinCallResponse);
     Content().DoBonusSpinCall("lobby");
 }
+
+void LoginSequence::DoBonusSpinCallResponse() { setLimit(kLastLimit); }
 
 }  // namespace slots

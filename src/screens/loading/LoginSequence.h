@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <vector>
 
 #include "framework/services/Observations.h"
+#include "screens/loading/LoginFlags.h"
 
 namespace slots {
 
@@ -32,37 +32,22 @@ public:
     int getLimit() const { return limit_; }
 
 private:
-    // What has happened, and waits for its step to be taken.
-    enum class Event {
-        CanStartDataFetch,
-        GotUniqueUserID,
-        LoggedIn,
-        GotFBUserData,
-        GotFBFriendsData,
-        DataSyncd,
-        GotGameData,
-        GotMachineConfig,
-        GotUserData,
-        GotMachineUnlockData,
-        GotFriendsData,
-        GotCrossPromo,
-    };
+    using Action = void (LoginSequence::*)();
 
     struct Step {
-        Event event;
+        LoginFlag flag;
         int limit;
-        std::vector<void (LoginSequence::*)()> actions;
+        std::vector<Action> actions;
     };
     using Order = std::vector<Step>;
 
     static const Order& OrderInForce();
 
     void setLimit(int limit) { limit_ = limit; }
-    void Raise(Event event) { raised_.insert(event); }
-    bool Take(Event event) { return raised_.erase(event) > 0; }
+    // Whether the flag was raised; it is lowered.
+    bool Take(LoginFlag flag);
     // Observes the notification until it has come once.
-    void Await(const char* name, std::function<void()> response);
-    void Await(const char* name, Event event);
+    void Await(const char* name, Action response);
 
     void StartDataFetch();
     void ReStartLoading();
@@ -75,18 +60,28 @@ private:
     void GetUniqueUserIDFromServer();
     void GetUniqueUserIDFromServerResponse();
     void SyncAccounts();
+    void SyncAccountsResponse() { flags_.setDataSyncd(true); }
     void GetGameData();
+    void GetGameDataResponse() { flags_.setGotGameData(true); }
     void ReadGameData();
     void GetMachineConfig();
+    void GetMachineConfigResponse() { flags_.setGotMachineConfig(true); }
     void GetUserData();
     void GetUserDataResponse();
     void GetMachineUnlockData();
-    void GetFriendsData() { Raise(Event::GotFriendsData); }
+    void GetMachineUnlockDataResponse() { flags_.setGotMachineUnlockData(true); }
     void GetCrossPromo();
+    void GetCrossPromoResponse() { flags_.setGotCrossPromo(true); }
     void DoBonusSpinCall();
+    void DoBonusSpinCallResponse();
+
+    // The lobby shows no friends, so there is nothing of theirs to wait for or to load.
+    void GetFriendsData() { GetFriendsDataResponse(); }
+    void GetFriendsDataResponse() { flags_.setGotFriendsData(true); }
+    void LoadData() {}
 
     Listener listener_;
-    std::set<Event> raised_;
+    LoginFlags flags_;
     int limit_ = 1;
     tolvane::Observations observations_;
 };

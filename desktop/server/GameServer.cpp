@@ -75,7 +75,7 @@ struct GameServer::Routes {
 
 std::string GameServer::BuiltContentFolder() { return VIROD_SERVER_CONTENT; }
 
-GameServer::GameServer(Options options)
+GameServer::GameServer(const Options& options)
     : routes_(std::make_unique<Routes>(options)), http_(MakeHttpServer()) {
     http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     // Each of the game's many channels would keep a connection open, and with it a worker; and

@@ -33,7 +33,7 @@ public:
     static std::string BuiltContentFolder();
 
     // Throws `std::runtime_error` when the port or the database cannot be had.
-    explicit GameServer(Options options);
+    explicit GameServer(const Options& options);
     // Answers the requests under way first.
     ~GameServer();
 

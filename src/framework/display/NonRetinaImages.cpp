@@ -53,7 +53,7 @@ std::string GetNonRetinaFileName(const std::string& hdFile) {
 }
 
 std::string UpToDateCopyOf(const std::string& hdFile) {
-    const std::string path =
+    std::string path =
         TVEFileSaverAdapter::GetFilePathInDocuments(GetNonRetinaFileName(hdFile));
     if (path.empty()) return {};
     const long time = GetTextureModificationTime(hdFile);

@@ -8,7 +8,7 @@ namespace slots {
 class LoosePicture : public Picture {
 public:
     // Shows the whole texture at two texels to a point; null shows nothing.
-    void SetImage(engine::Ref<engine::Texture2D> image) {
+    void SetImage(const engine::Ref<engine::Texture2D>& image) {
         texture_.SetTexture(image);
         if (image) InitializeSimple(0, 0, image->width() / 2, image->height() / 2, &texture_);
     }

@@ -105,8 +105,8 @@ void MachineIcon::SetDisplayImages(float x, float y) {
     LoadContent();
 }
 
-void MachineIcon::SetImage(engine::Ref<engine::Texture2D> texture) {
-    image_.SetImage(std::move(texture));
+void MachineIcon::SetImage(const engine::Ref<engine::Texture2D>& texture) {
+    image_.SetImage(texture);
     image_.SetScalingFactor(1);
     image_.SetCenter(placeholder_.GetCenter());
 }

@@ -40,7 +40,7 @@ public:
     // Decides on the lock, lays the card out around the point, and loads its content.
     void SetDisplayImages(float x, float y);
     // Without a texture the placeholder is shown.
-    void SetImage(engine::Ref<engine::Texture2D> texture);
+    void SetImage(const engine::Ref<engine::Texture2D>& texture);
     bool MachineIconAvailable() const { return image_.HasImage(); }
     void SetGlow(bool glow) { glowing_ = glow; }
     bool IsAtCenter() const;

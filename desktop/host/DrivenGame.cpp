@@ -1,5 +1,6 @@
 #include "host/DrivenGame.h"
 
+#include <GLES2/gl2.h>
 #include <cxxabi.h>
 #include <json/json.h>
 
@@ -153,7 +154,10 @@ void DrivenGame::Step() {
     ++frameCount_;
     const auto start = std::chrono::steady_clock::now();
     host_.RenderFrame();
-    lastFrameTime_ = std::chrono::steady_clock::now() - start;
+    if (stopwatch_) {
+        glFinish();
+        stopwatch_(std::chrono::steady_clock::now() - start);
+    }
     Settle();
     if (watcher_) watcher_();
 }

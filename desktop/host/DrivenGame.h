@@ -49,8 +49,10 @@ public:
 
     // `watcher` looks at the game once the requests of each frame have ended; null for none.
     void AfterEachFrame(std::function<void()> watcher) { watcher_ = std::move(watcher); }
-    // The real time that the game took over the last frame, without the waiting.
-    std::chrono::nanoseconds LastFrameTime() const { return lastFrameTime_; }
+    // `stopwatch` is told the real time of each frame, up to its last pixel and without the
+    // waiting.
+    using Stopwatch = std::function<void(std::chrono::nanoseconds)>;
+    void TimeEachFrame(Stopwatch stopwatch) { stopwatch_ = std::move(stopwatch); }
 
     // For tests of races, and of servers that stall.
     void WaitForRequests(bool wait) { waitsForRequests_ = wait; }
@@ -76,7 +78,7 @@ private:
     int64_t frameCount_ = 0;
     bool waitsForRequests_ = true;
     std::function<void()> watcher_;
-    std::chrono::nanoseconds lastFrameTime_{};
+    Stopwatch stopwatch_;
 };
 
 }  // namespace desktop

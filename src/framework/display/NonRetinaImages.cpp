@@ -53,8 +53,7 @@ std::string GetNonRetinaFileName(const std::string& hdFile) {
 }
 
 std::string UpToDateCopyOf(const std::string& hdFile) {
-    std::string path =
-        TVEFileSaverAdapter::GetFilePathInDocuments(GetNonRetinaFileName(hdFile));
+    std::string path = TVEFileSaverAdapter::GetFilePathInDocuments(GetNonRetinaFileName(hdFile));
     if (path.empty()) return {};
     const long time = GetTextureModificationTime(hdFile);
     if (engine::FileUtils::Exists(path) && GetStoredTextureModificationTimeForKey(hdFile) == time) {

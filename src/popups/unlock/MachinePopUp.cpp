@@ -37,8 +37,8 @@ void MachinePopUp::LoadPicture() {
     if (!iconPath_.empty()) SetImage(tolvane::Misc().GetImageFromPath(iconPath_));
 }
 
-void MachinePopUp::SetImage(engine::Ref<engine::Texture2D> texture) {
-    picture_.SetImage(std::move(texture));
+void MachinePopUp::SetImage(const engine::Ref<engine::Texture2D>& texture) {
+    picture_.SetImage(texture);
     picture_.SetScalingFactor(layout_.pictureScale);
     picture_.SetCenter(placeholder_.GetCenter());
 }

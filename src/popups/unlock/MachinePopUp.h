@@ -17,7 +17,7 @@ public:
     void HandleShaderReset() override { LoadPicture(); }
 
     // Without a texture the placeholder is shown.
-    void SetImage(engine::Ref<engine::Texture2D> texture);
+    void SetImage(const engine::Ref<engine::Texture2D>& texture);
     // The downloaded file that is shown; empty when there is none.
     const std::string& iconPath() const { return iconPath_; }
 

@@ -12,6 +12,7 @@
 #include "gamedata/config/GameData.h"
 #include "popups/unlock/MachineUnlockPopup.h"
 #include "screens/machine/GamePlayScreen.h"
+#include "slotengine/download/SlotEngineAssetManager.h"
 
 namespace slots {
 namespace {
@@ -21,7 +22,8 @@ constexpr int kMiddle = 0;
 constexpr int kRight = 1;
 
 constexpr int kEarlyPlayersMachines = 3;
-// Both in points.
+
+// In points of the finger's travel.
 constexpr int kLongestTap = 3;
 constexpr int kShortestDrag = 5;
 
@@ -38,6 +40,18 @@ bool IsInArea(int side, int x, int y) {
     constexpr float kAreaSpacing = 100;
     return std::abs(x - kScreenCentre.x - side * kAreaSpacing) <= kArea.width / 2 &&
            std::abs(y - kScreenCentre.y) <= kArea.height / 2;
+}
+
+// No icon follows the download of a machine that has left the catalogue. Left open once it has
+// ended, it would block every later one.
+void CloseUnwatchedDownload() {
+    using veltrano::DownloadStatus;
+    using AssetManager = veltrano::SlotEngineAssetManager;
+    switch (AssetManager::getCurrentStatus()) {
+        case DownloadStatus::Completed: return AssetManager::CloseCurrentDownloadAndExtract();
+        case DownloadStatus::Failed: return AssetManager::CloseFailedDownloadAndExtract();
+        default: return;
+    }
 }
 
 }  // namespace
@@ -64,8 +78,11 @@ void SlotSelector::LoadContent() {
 
 void SlotSelector::Update() {
     for (const auto& icon : icons_) icon->Update();
-    if (grip_) return;
+    if (std::ranges::none_of(icons_, &MachineIcon::IsDownloading)) CloseUnwatchedDownload();
+    if (!grip_) EaseCamera();
+}
 
+void SlotSelector::EaseCamera() const {
     float camera = View().getCameraX();
     camera += (targetCameraX_ - camera) / kEasingDivisor;
     View().setCameraX(std::abs(targetCameraX_ - camera) < kSnapDistance ? targetCameraX_ : camera);
@@ -131,8 +148,11 @@ void SlotSelector::Select(int index) {
     selected_->SetGlow(true);
 }
 
+// On to the first machine that the drag has not reached yet.
 void SlotSelector::Step(int direction) {
-    const int index = WholeCameraX() / kSpacing + direction;
+    const float place = static_cast<float>(WholeCameraX()) / kSpacing;
+    const float passed = direction == kRight ? std::floor(place) : std::ceil(place);
+    const int index = static_cast<int>(passed) + direction;
     targetCameraX_ = std::clamp(index, 0, std::max(LastIndex(), 0)) * kSpacing;
 }
 

@@ -43,6 +43,7 @@ private:
     void SelectNeighbour(int centred, int direction);
     void Select(int index);
     void Step(int direction);
+    void EaseCamera() const;
     void Choose(MachineIcon& icon);
 
     void CallBackFromButton(engine::Object* name) { OnDownloadComplete(engine::TextOf(name)); }

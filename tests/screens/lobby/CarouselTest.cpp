@@ -52,6 +52,14 @@ TEST_F(Carousel, SwipesAndTapsMoveItByMachinesAndStopAtTheEnds) {
     EXPECT_EQ(game.ScreenName(), "LobbyScreen");
 }
 
+TEST_F(Carousel, ADragGoesAsManyMachinesToTheRightAsToTheLeft) {
+    LogInWith(kCoins);
+    VisitAndClosePopUps();
+    const std::pair<int, int> drags[] = {{-60, 130}, {-200, 390}, {-60, 520}, {60, 390},
+                                         {5, 260},   {-129, 390}, {129, 260}, {200, 0}};
+    for (const auto& [distance, camera] : drags) EXPECT_EQ(Swipe(distance), camera) << distance;
+}
+
 TEST_F(Carousel, FollowsTheFingerFromFivePointsOn) {
     LogInWith(kCoins);
     VisitAndClosePopUps();

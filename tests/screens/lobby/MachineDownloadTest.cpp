@@ -137,6 +137,29 @@ TEST_F(MachineDownload, OneThatFailsBehindAnotherMachineIsNotCalledReadyAndBlock
     ExpectTapOpens("piratequeens");
 }
 
+class DownloadOfARetiredMachine : public MachineDownload,
+                                  public testing::WithParamInterface<bool> {};
+
+TEST_P(DownloadOfARetiredMachine, BlocksNoOther) {
+    GoToSecondMachine();
+    if (!GetParam()) server.Break("piratequeens_definition", Fault::NotFound);
+    StartStalledDownload();
+    EditCatalogue([](Json::Value& machines) { machines[1]["machineName"] = "successor"; });
+    GameData::GetInstance()->GetMachineConfig();
+    while (Icon(1).GetName() != "successor") game.Wait();
+    VisitAndClosePopUps();
+    EndStall();
+    game.Wait(20);
+    EXPECT_THAT(Queued(), IsEmpty());
+
+    server.Mend();
+    TurnTo(kRightCard);
+    TapAndWaitForDownload();
+    ExpectTapOpens("successor");
+}
+
+INSTANTIATE_TEST_SUITE_P(WhetherOrNotItCompletes, DownloadOfARetiredMachine, testing::Bool());
+
 TEST_F(MachineDownload, ANameThatLeavesTheDocumentsFolderIsRefused) {
     EditCatalogue([](Json::Value& machines) {
         machines[0]["machineName"] = "../escaped";

@@ -43,13 +43,13 @@ void MachinePopUp::SetImage(const engine::Ref<engine::Texture2D>& texture) {
     picture_.SetCenter(placeholder_.GetCenter());
 }
 
-void MachinePopUp::DrawScene() {
+void MachinePopUp::DrawBackdrop() {
     panel_.Draw();
+    buttons_[kClose].Draw();
     glow_.SetCenter(panel_.GetCenter() + layout_.glow);
     glow_.Draw();
-    buttons_.Draw();
-    lady_.Draw();
-    picture_.HasImage() ? picture_.Draw() : placeholder_.Draw();
 }
+
+void MachinePopUp::DrawMachine() { picture_.HasImage() ? picture_.Draw() : placeholder_.Draw(); }
 
 }  // namespace slots

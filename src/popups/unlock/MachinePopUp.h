@@ -30,10 +30,12 @@ protected:
 
     MachinePopUp(PopUpID id, std::string machineName, Layout layout);
 
-    void DrawScene();
+    void DrawBackdrop();
+    void DrawMachine();
 
     const std::string machineName_;
     Picture glow_;
+    Picture lady_;
 
 private:
     void FindIconPath();
@@ -41,7 +43,6 @@ private:
 
     const Layout layout_;
     std::string iconPath_;
-    Picture lady_;
     Picture placeholder_;
     LoosePicture picture_;
 };

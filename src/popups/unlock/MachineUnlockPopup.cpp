@@ -17,14 +17,16 @@ void MachineUnlockPopup::LoadContent() {
     MachinePopUp::LoadContent();
     glow_.SetScaleX(1.2f);
     glow_.SetScaleY(1.1f);
-    // A machine cannot be bought, so this button is hidden and does nothing.
-    buttons_.Add(kGreen, kGreenButton, panel_.At(5, -110)).SetVisible(false);
+    // A machine cannot be bought, so this button is never drawn and does nothing.
+    buttons_.Add(kGreen, kGreenButton, panel_.At(5, -110));
 }
 
 void MachineUnlockPopup::Draw() {
-    DrawScene();
+    DrawBackdrop();
+    lady_.Draw();
     title_.DrawRight(panel_.At(120, 100), "Unlock Slot Machine!");
     body_.DrawRight(panel_.At(60, -70), "Reach Level " + std::to_string(unlockLevel_));
+    DrawMachine();
 }
 
 int MachineUnlockPopup::HandleEndAt(int x, int y) {

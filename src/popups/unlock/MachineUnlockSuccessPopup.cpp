@@ -16,9 +16,12 @@ void MachineUnlockSuccessPopup::LoadContent() {
 }
 
 void MachineUnlockSuccessPopup::Draw() {
-    DrawScene();
+    DrawBackdrop();
     title_.DrawRight(panel_.At(145, 105), "Hurray! New Machine Unlocked!");
+    buttons_[kGreen].Draw();
     caption_.DrawRight(buttons_[kGreen].At(55, -11), "Share & Play");
+    lady_.Draw();
+    DrawMachine();
 }
 
 int MachineUnlockSuccessPopup::HandleEndAt(int x, int y) {

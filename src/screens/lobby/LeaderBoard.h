@@ -32,6 +32,7 @@ public:
     void AddHourlyBonusCoins();
     // How much of the hour has passed.
     static int CalculateBonusTimePercentage();
+    const Picture& bar() const { return bar_; }
 
     // Without effect
     void LoadMoreGamesItems() {}

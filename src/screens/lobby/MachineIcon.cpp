@@ -41,8 +41,8 @@ constexpr Date kFirstDayWithLocks{2014, 2, 3};
 // From "month-day-year".
 std::optional<Date> ParseDate(const std::string& text) {
     Date date;
-    if (std::sscanf(text.c_str(), "%2d-%2d-%4d", &date.month, &date.day, &date.year) != 3)
-        return {};
+    const int fields = std::sscanf(text.c_str(), "%2d-%2d-%4d", &date.month, &date.day, &date.year);
+    if (fields != 3) return std::nullopt;
     return date;
 }
 

@@ -14,7 +14,6 @@ using testing::ElementsAre;
 
 class BottomPanel : public test::LobbyTest {
 protected:
-    static constexpr Point kCollect{430, 20};
     static constexpr int64_t kBonus = 3000;
 
     BottomPanel() {
@@ -30,8 +29,8 @@ protected:
 
 TEST_F(BottomPanel, TheBonusIsPaidOnceAnHourAndTheServerIsTold) {
     shellEvents.clear();
-    game.Tap(kCollect);
-    game.Tap(kCollect);
+    game.Tap(kCollectButton);
+    game.Tap(kCollectButton);
     game.Wait(50);
     Shot("lobby-collected");
     EXPECT_EQ(Player().GetTotalCoins(), kCoins + kBonus);
@@ -40,21 +39,21 @@ TEST_F(BottomPanel, TheBonusIsPaidOnceAnHourAndTheServerIsTold) {
     EXPECT_THAT(Reported("reminder"), ElementsAre("3600"));
 
     SetSecondsSinceBonus(3600);
-    game.Tap(kCollect);
+    game.Tap(kCollectButton);
     EXPECT_EQ(Player().GetTotalCoins(), kCoins + kBonus);
 
     tolvane::Misc().SaveBoolean("notificationEnabled", false);
     SetSecondsSinceBonus(3601);
-    game.Drag({430, 80}, kCollect, /*frames=*/2);
-    game.Drag(kCollect, {430, 80}, /*frames=*/2);
+    game.Drag({430, 80}, kCollectButton, /*frames=*/2);
+    game.Drag(kCollectButton, {430, 80}, /*frames=*/2);
     EXPECT_EQ(Player().GetTotalCoins(), kCoins + kBonus);
-    game.Tap(kCollect);
+    game.Tap(kCollectButton);
     EXPECT_EQ(Player().GetTotalCoins(), kCoins + 2 * kBonus);
     EXPECT_THAT(Reported("reminder"), ElementsAre("3600"));
 }
 
 TEST_F(BottomPanel, TheBarAndTheCountdownFollowTheHour) {
-    game.Tap(kCollect);
+    game.Tap(kCollectButton);
     game.Wait(100);
     const std::tuple<int, int, const char*> moments[] = {
         {1, 1, "59:59"}, {3564, 99, "00:36"}, {3565, 100, "00:35"}, {1320, 37, "38:00"}};
@@ -65,6 +64,18 @@ TEST_F(BottomPanel, TheBarAndTheCountdownFollowTheHour) {
     }
     game.Wait();
     Shot("lobby-waiting");
+}
+
+TEST_F(BottomPanel, TheBarGrowsFromItsLeftEndAndNeverBeyondEmptyOrFull) {
+    const Picture& bar = Lobby().panel().bar();
+    const float leftEnd = bar.GetX();
+    const std::pair<int, float> moments[] = {{-7200, 0}, {1800, 0.5f}, {86'400, 1}};
+    for (const auto& [seconds, filled] : moments) {
+        SetSecondsSinceBonus(seconds);
+        game.Wait();
+        EXPECT_EQ(bar.GetXScale(), filled) << seconds;
+        EXPECT_EQ(bar.GetX(), leftEnd);
+    }
 }
 
 TEST_F(BottomPanel, PulledUpItTakesTheTouchesAndLetsAGuestConnect) {
@@ -116,7 +127,12 @@ TEST_F(BottomPanel, FriendsAreGroupedByLevelAndATappedGroupSpreadsForAWhile) {
 
 TEST_F(BottomPanel, ARowOfTheFriendSelectorCutsALongName) {
     EXPECT_EQ(MFSListItem("Bartholomew Jack", kScreenCentre).name(), "Bartholomew Jack");
-    EXPECT_EQ(MFSListItem("Bartholomew Roberts", kScreenCentre).name(), "Bartholomew Robe..");
+    MFSListItem row("Bartholomew Roberts", kScreenCentre);
+    EXPECT_EQ(row.name(), "Bartholomew Robe..");
+
+    // Drawn, so that a frame or font that it lacks fails the test.
+    row.SetSelected(true);
+    row.Draw();
 }
 
 }  // namespace

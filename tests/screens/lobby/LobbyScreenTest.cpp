@@ -143,6 +143,24 @@ TEST_F(LobbyVisits, TheStoryOfAnUnlockWaitsForASocialLoginAndIsPublishedOnce) {
                 testing::Contains(HasSubstr("unlocked a new machine")).Times(1));
 }
 
+TEST_F(LobbyVisits, ContentWithoutTheLobbysTablesCostsThePlayerNothing) {
+    LogInWith(kCoins);
+    Player().UnlockMachine("petsonboard", 0);
+    test::LoadGameContent(
+        R"({"unlockMachine": null, "hourlyBonus": null, "userSegmentation": null})");
+    ASSERT_ANY_THROW(GameData::GetInstance()->GetMachineUnlockingLevel("piratequeens"));
+    VisitAndClosePopUps();
+    EXPECT_FALSE(Icon(0).IsMachineLocked());
+
+    game.Tap(kRightCard);
+    Settle();
+    game.Tap(kCentreCard);
+    Answer(kMachineUnlockPopUp, MachinePopUp::kClose);
+    game.Tap(kCollectButton);
+    EXPECT_EQ(Player().GetTotalCoins(), kCoins);
+    EXPECT_THAT(Queued(), IsEmpty());
+}
+
 TEST_F(LobbyVisits, TheHourlyPopUpGivesWayToANoticeWhenOffline) {
     LogInWith(kCoins);
     VisitAndClosePopUps();

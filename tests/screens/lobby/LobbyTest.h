@@ -24,6 +24,7 @@ protected:
     static constexpr engine::Point kCentreCard{240, 160};
     static constexpr engine::Point kLeftCard{110, 160};
     static constexpr engine::Point kRightCard{370, 160};
+    static constexpr engine::Point kCollectButton{430, 20};
 
     // Opens a new lobby, and returns the popups that it has queued.
     PopUps Visit() {

@@ -1,8 +1,10 @@
 #include "framework/display/TVETextureCache.h"
 #include "framework/screen/EngineUtils.h"
+#include "framework/screen/PopUpManager.h"
 #include "framework/screen/TVEScreenManager.h"
 #include "gamedata/GameUtil.h"
 #include "gamedata/profile/UserData.h"
+#include "popups/rewards/AchievementUnlockedPopUp.h"
 #include "screens/statistics/StatsScreen.h"
 #include "support/MachineTest.h"
 
@@ -66,6 +68,17 @@ TEST_F(StatsScreenTest, TheTrophyOpensEveryAchievementButTheSixteenth) {
     EXPECT_EQ(Tab(), StatScreenTab::Achievements);
     game.Tap(kClose);
     EXPECT_EQ(game.ScreenName(), "GamePlayScreen");
+}
+
+TEST_F(StatsScreenTest, AnAchievementEarnedBehindItIsAnnouncedOnceItHasClosed) {
+    game.Tap(kAchievementsButton);
+    Player().SetAchievement("a_2");
+    game.Wait(10);
+    EXPECT_EQ(tolvane::PopUpManager::GetInstance()->count(), 0);
+
+    game.Tap(kClose);
+    Answer(kAchievementUnlockedPopUp, AchievementUnlockedPopUp::kCollect);
+    EXPECT_EQ(ServerCoins(), 6000);
 }
 
 TEST_F(StatsScreenTest, OnlyASocialPlayerPublishesAndOnlyTheirOwnStatistics) {

@@ -1,6 +1,7 @@
 #include "framework/screen/TVEScreenManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Notifications.h"
 #include "engine/graphics/Primitives.h"
@@ -133,11 +134,13 @@ void TVEScreenManager::DrawBlackFrame() {
     const int overhang = static_cast<int>(metrics.getResolutionHandler() * kArtworkOverhang);
     const int side = metrics.getscreenWidthOffset() - overhang;
     const int band = metrics.getscreenHeightOffset();
+    // The margin is rounded down, so more than that may be left above the design area.
+    const int top = std::lround(metrics.DesignToWindow(engine::Point(0, metrics.logicalHeight)).y);
 
     DrawFilledPoly(0, 0, side, height);
     DrawFilledPoly(width - side, 0, side, height);
     DrawFilledPoly(0, 0, width, band);
-    DrawFilledPoly(0, height - band, width, band);
+    DrawFilledPoly(0, top, width, height - top);
 }
 
 void TVEScreenManager::DrawFilledPoly(int x, int y, int width, int height) {

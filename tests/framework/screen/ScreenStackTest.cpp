@@ -228,5 +228,19 @@ TEST_F(WideWindow, BarsCoverWhatLiesBeyondTheArtworkAndTheFadeCoversAll) {
     EXPECT_NEAR(redAt(350), 153, 1);
 }
 
+// The design area is 170.67 pixels high, on a margin of 10.
+class TallWindow : public ScreenStack {
+protected:
+    TallWindow() : ScreenStack(Picture::Whole, 256, 192) {}
+};
+
+TEST_F(TallWindow, BarsLeaveNoGapBesideTheDesignArea) {
+    Push("a")->paintsWindow = true;
+    const auto redAt = [&](int row) -> int { return *game.surface().ReadPixels().pixel(100, row); };
+    game.Wait();
+    EXPECT_THAT((std::array{redAt(10), redAt(11), redAt(181), redAt(182)}),
+                ElementsAre(0, 255, 255, 0));
+}
+
 }  // namespace
 }  // namespace tolvane

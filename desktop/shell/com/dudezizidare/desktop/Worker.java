@@ -1,7 +1,6 @@
 package com.dudezizidare.desktop;
 
 import java.io.IOException;
-import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
 import java.util.concurrent.TimeUnit;
@@ -17,6 +16,7 @@ public final class Worker {
 
     private final String name;
     private ExecutorService executor;
+    private int unfinished;
 
     Worker(String name) {
         this.name = name;
@@ -27,13 +27,12 @@ public final class Worker {
             executor = Executors.newSingleThreadExecutor(this::newThread);
         }
         executor.execute(() -> run(job));
+        unfinished++;
     }
 
-    void waitUntilIdle() throws InterruptedException {
-        if (started() != null) {
-            CountDownLatch reached = new CountDownLatch(1);
-            post(reached::countDown);
-            reached.await();
+    synchronized void waitUntilIdle() throws InterruptedException {
+        while (unfinished > 0) {
+            wait();
         }
     }
 
@@ -63,6 +62,13 @@ public final class Worker {
             if (!started().isShutdown()) {
                 Host.logFailure("shell " + name + ": " + failure);
             }
+        } finally {
+            finished();
         }
+    }
+
+    private synchronized void finished() {
+        unfinished--;
+        notifyAll();
     }
 }

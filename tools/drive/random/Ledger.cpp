@@ -43,6 +43,11 @@ int GambleFactor(const DoubleOrNothingScreen::Pick& pick, CardType suit) {
     return red == (std::get<CardPetType>(pick) == CardPetType::Dog) ? 2 : 0;
 }
 
+bool IsCardScratched() {
+    const auto* screen = sight::Find<MiniGame_ScratchGame>();
+    return screen && screen->card().PicksLeft() == 0;
+}
+
 int64_t ScratchWin(const MiniGame_ScratchGame& screen, const Tariff& tariff) {
     int64_t win = screen.HidesGrandPrize() ? Tariff::kScratchGrandPrize : 0;
     std::array<int, ScratchTiles::kSymbolCount> found{};
@@ -72,7 +77,7 @@ void Ledger::Watch(bool released) {
 void Ledger::FollowLogin() {
     if (loggedIn_) {
         loggedIn_ = Player().GetUserID() == user_ && !GameUtil::loadingScreenActive;
-    } else if (IsAtRest()) {
+    } else if (IsAtRest() && !IsCardScratched()) {
         if (Player().GetUserID() != user_) Open();
         loggedIn_ = true;
         auditedSinceLogin_ = false;
@@ -88,8 +93,6 @@ void Ledger::Open() {
     balance_ = 0;
     Book("opening balance", newcomer ? tariff_.WelcomeBonus() : Player().GetTotalCoins());
     if (const auto* machine = sight::Machine()) spinsOnMachine_ = machine->spinCount();
-    const auto* card = sight::Find<MiniGame_ScratchGame>();
-    scratchCardPaid_ = card && card->state() == MiniGame_ScratchGame::State::Result;
 }
 
 void Ledger::WatchSpins() {
@@ -146,9 +149,7 @@ void Ledger::WatchPicks() {
 void Ledger::WatchScratchCard() {
     const auto* screen = sight::Find<MiniGame_ScratchGame>();
     if (!screen) scratchWin_.reset();
-    if (screen && !scratchWin_ && screen->card().PicksLeft() == 0) {
-        scratchWin_ = ScratchWin(*screen, tariff_);
-    }
+    if (!scratchWin_ && IsCardScratched()) scratchWin_ = ScratchWin(*screen, tariff_);
     const bool paid = screen && screen->state() == MiniGame_ScratchGame::State::Result;
     if (!std::exchange(scratchCardPaid_, paid) && paid) Book("scratch card", scratchWin_.value());
 }

@@ -1,0 +1,188 @@
+// The real `virod-drive`, started and ended as a person or a crash would.
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "framework/services/ZipArchive.h"
+#include "gamedata/channel/JsonText.h"
+#include "server/GameServer.h"
+#include "server/PlayerStore.h"
+#include "support/Process.h"
+#include "support/Soak.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestServer.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AnyOf;
+using testing::HasSubstr;
+
+// Long enough for any start to have reached the lobby.
+constexpr char kLogIn[] = "until screen LoadingScreen\nwait 600\n";
+
+std::vector<std::string> Driver(const TemporaryFolder& data, int seed,
+                                const std::string& option = "--one-pixel") {
+    return {Process::Built("virod-drive"), "--data", data.path(), "--seed", std::to_string(seed),
+            option};
+}
+
+std::vector<Json::Value> ReadStates(Process& driver) {
+    std::vector<Json::Value> states;
+    while (const auto state = slots::ParseJson(driver.ReadLine())) states.push_back(*state);
+    return states;
+}
+
+// Runs the script to its end, and returns the states that it printed.
+std::vector<Json::Value> Drive(const std::vector<std::string>& command, const std::string& script) {
+    Process driver(command);
+    driver.Write(script);
+    EXPECT_EQ(driver.Finish(), 0);
+    return ReadStates(driver);
+}
+
+TEST(DriveTest, OneSeedAndOneScriptGiveOneGame) {
+    const auto play = [](int seed) {
+        const TemporaryFolder data;
+        const std::string script = "random " + std::to_string(3000 * soak::Length()) +
+                                   "\nstate\nshot " + data / "end.png" + "\n";
+        const auto states = Drive(Driver(data, seed, "--size=48x32"), script);
+        return std::tuple(states, ReadFile(data / "documents/GAME_LOG"),
+                          std::hash<std::string>()(ReadFile(data / "end.png")));
+    };
+    const auto first = play(soak::Seed());
+    EXPECT_GT(std::get<0>(first).at(0)["xp"].asInt(), 0);
+    EXPECT_EQ(play(soak::Seed()), first);
+}
+
+TEST(DriveTest, AScriptEndsAtItsFirstErrorAndNamesTheLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"jump", "line 2 (jump): no such command"},
+        {"tap 10", "expected Y"},
+        {"random -1", "FRAMES cannot be negative"},
+        {"back now", "too many words"},
+        {"until popup 20", "it never came"},
+    };
+    for (const auto& [line, complaint] : cases) {
+        const TemporaryFolder data;
+        std::vector<std::string> command = Driver(data, 0);
+        command.insert(command.begin(),
+                       {"bash", "-o", "pipefail", "-c", R"("$@" 2>&1 | tail -n 1)", "-"});
+        Process driver(command);
+        driver.Write("# A comment\n" + std::string(line) + "\nstate\n");
+        EXPECT_EQ(driver.Finish(), 1) << line;
+        EXPECT_THAT(driver.ReadLine(), HasSubstr(complaint));
+    }
+}
+
+TEST(DriveTest, ANewGuestSpinsQuitsAndFindsEverythingAsItWas) {
+    const std::string openMachine = "until popup -1\ntap 240 160\nuntil screen GamePlayScreen\n";
+    const std::string raiseBet = "tap 140 24\nuntil popup 23\ntap 184 68\ntap 470 160\n";
+    const std::string spin = "until popup -1\ntap 426 24\nwait 400\nstate\n";
+    const std::string back = "back\nwait 5\n";
+    const std::string closeGreetings = back + back + back + back;
+    const TestServer server;
+    const TemporaryFolder data;
+    std::vector<std::string> command = Driver(data, 0);
+    command.insert(command.end(), {"--server", server.url()});
+
+    const auto first = Drive(command, kLogIn + closeGreetings + openMachine + raiseBet + spin);
+    const size_t downloads = server.Requests("/assets/").size();
+    const auto second =
+        Drive(command, kLogIn + ("state\n" + back) + back + openMachine + spin);
+
+    // A spin brings a point for every ten coins bet: 20 lines at 20 coins, where 10 are usual.
+    EXPECT_EQ(first.at(0)["xp"], 40);
+    for (const char* member : {"user", "coins", "xp", "level"}) {
+        EXPECT_EQ(second.at(0)[member], first.at(0)[member]) << member;
+    }
+    EXPECT_EQ(second.at(1)["xp"], 80);
+    EXPECT_GT(downloads, 0u);
+    EXPECT_EQ(server.Requests("/assets/").size(), downloads);
+}
+
+class KillTest : public testing::Test {
+protected:
+    KillTest() {
+        const fs::path served = desktop::GameServer::BuiltContentFolder() + "/assets";
+        for (const fs::path& file : fs::directory_iterator(served)) {
+            const std::string name = file.filename();
+            if (file.extension() == ".png") {
+                WriteFile(originals.path() / "icons" / name, ReadFile(file));
+            } else {
+                tolvane::ZipArchive archive;
+                EXPECT_TRUE(archive.UnzipOpenFile(file));
+                EXPECT_TRUE(archive.UnzipFileTo(originals / name.substr(0, name.find('_')), true));
+            }
+        }
+    }
+
+    // Returns the experience that the game had by the last time that it went to the background,
+    // when it saves whatever the server has not acknowledged.
+    int PlayUntilKilled(int seed, int rounds) {
+        Process driver(Driver(data, seed));
+        for (int round = 0; round < rounds + 20; ++round) {
+            driver.Write("random 700\nstate\naway 0\nstate\n");
+        }
+        int saved = 0;
+        for (int round = 0; round < rounds; ++round) {
+            const Json::Value state = slots::ParseJson(driver.ReadLine()).value();
+            saved = std::max(saved, state["xp"].asInt());
+            driver.ReadLine();
+        }
+        // Not a wait for anything: every moment must be a safe one.
+        std::this_thread::sleep_for(std::chrono::microseconds(dice() % 1'000'000));
+        driver.Signal(SIGKILL);
+        EXPECT_NE(driver.Finish(), 1) << "the random player found a fault";
+        return saved;
+    }
+
+    // Drafts are not among the originals, and the game never reads them.
+    void ExpectWholeFiles() {
+        if (!fs::exists(data / "documents")) return;
+        for (const auto& file : fs::recursive_directory_iterator(data / "documents")) {
+            const fs::path original = originals / file.path().lexically_relative(data / "documents");
+            if (fs::is_regular_file(original)) {
+                EXPECT_TRUE(ReadFile(file) == ReadFile(original)) << file;
+            } else if (file.path().extension() == ".json") {
+                EXPECT_TRUE(slots::ParseJson(ReadFile(file))) << file;
+            }
+        }
+    }
+
+    desktop::Player Record() {
+        fs::create_directories(data / "server");
+        return desktop::PlayerStore(data / "server").Load(TestServer::kFirstPlayer);
+    }
+
+    TemporaryFolder data;
+    TemporaryFolder originals;
+    std::mt19937 dice{static_cast<uint32_t>(soak::Seed())};
+};
+
+TEST_F(KillTest, TheGameStartsAgainWithAllThatWasAcknowledgedOrSaved) {
+    // The seed sets the clock, which goes on by more than any run stays away.
+    constexpr int kSecondsPerStart = 1'000'000;
+    for (int kill = 0; kill < 3 * soak::Length() && !HasFailure(); ++kill) {
+        const int seed = soak::Seed() + 2 * kill * kSecondsPerStart;
+        const int saved = PlayUntilKilled(seed, /*rounds=*/kill % 3 * 2);
+        ExpectWholeFiles();
+        const desktop::Player record = Record();
+
+        const Json::Value state =
+            Drive(Driver(data, seed + kSecondsPerStart), kLogIn + std::string("state\n")).at(0);
+        EXPECT_THAT(state["screen"].asString(), AnyOf("LobbyScreen", "MiniGame_ScratchGame"));
+        EXPECT_EQ(state["user"], TestServer::kFirstPlayer);
+        EXPECT_GE(state["xp"].asInt(), std::max<int64_t>(saved, record.Number("xp")));
+        if (state["xp"].asInt() == record.Number("xp")) {
+            EXPECT_GE(state["coins"].asInt64(), record.Number("coins"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -27,8 +27,8 @@ constexpr char kLogIn[] = "until screen LoadingScreen\nwait 600\n";
 
 std::vector<std::string> Driver(const TemporaryFolder& data, int seed,
                                 const std::string& option = "--one-pixel") {
-    return {Process::Built("virod-drive"), "--data", data.path(), "--seed", std::to_string(seed),
-            option};
+    return {Process::Built("virod-drive"), "--data", data.path(), "--seed",
+            std::to_string(seed),          option};
 }
 
 std::vector<Json::Value> ReadStates(Process& driver) {
@@ -61,10 +61,8 @@ TEST(DriveTest, OneSeedAndOneScriptGiveOneGame) {
 
 TEST(DriveTest, AScriptEndsAtItsFirstErrorAndNamesTheLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"jump", "line 2 (jump): no such command"},
-        {"tap 10", "expected Y"},
-        {"random -1", "FRAMES cannot be negative"},
-        {"back now", "too many words"},
+        {"jump", "line 2 (jump): no such command"}, {"tap 10", "expected Y"},
+        {"random -1", "FRAMES cannot be negative"}, {"back now", "too many words"},
         {"until popup 20", "it never came"},
     };
     for (const auto& [line, complaint] : cases) {
@@ -92,8 +90,7 @@ TEST(DriveTest, ANewGuestSpinsQuitsAndFindsEverythingAsItWas) {
 
     const auto first = Drive(command, kLogIn + closeGreetings + openMachine + raiseBet + spin);
     const size_t downloads = server.Requests("/assets/").size();
-    const auto second =
-        Drive(command, kLogIn + ("state\n" + back) + back + openMachine + spin);
+    const auto second = Drive(command, kLogIn + ("state\n" + back) + back + openMachine + spin);
 
     // A spin brings a point for every ten coins bet: 20 lines at 20 coins, where 10 are usual.
     EXPECT_EQ(first.at(0)["xp"], 40);
@@ -145,7 +142,8 @@ protected:
     void ExpectWholeFiles() {
         if (!fs::exists(data / "documents")) return;
         for (const auto& file : fs::recursive_directory_iterator(data / "documents")) {
-            const fs::path original = originals / file.path().lexically_relative(data / "documents");
+            const fs::path original =
+                originals / file.path().lexically_relative(data / "documents");
             if (fs::is_regular_file(original)) {
                 EXPECT_TRUE(ReadFile(file) == ReadFile(original)) << file;
             } else if (file.path().extension() == ".json") {

@@ -33,8 +33,14 @@ protected:
         const char* match = matches[dice() % std::size(matches)];
         switch (dice() % 8) {
             case 0: server.Stop(); break;
-            case 1: shell.SetNetworkConnected(false); server.Break("", Fault::Refuse); break;
-            case 2: server.Stall(match); game.WaitForRequests(false); break;
+            case 1:
+                shell.SetNetworkConnected(false);
+                server.Break("", Fault::Refuse);
+                break;
+            case 2:
+                server.Stall(match);
+                game.WaitForRequests(false);
+                break;
             default:
                 const auto fault = Fault(dice() % (static_cast<int>(Fault::Corrupt) + 1));
                 server.Break(match, fault, /*times=*/1 + dice() % 30);

@@ -17,7 +17,6 @@ public:
 
     Point Centre() const;
     bool IsWhole() const { return gem_.GetAlpha() >= 1; }
-    bool IsGone() const { return gem_.GetAlpha() <= 0; }
     bool Contains(int x, int y) const { return gem_.ContainsPoint(x, y); }
 
     // The glow grows as the gem's opacity falls.

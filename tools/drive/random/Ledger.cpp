@@ -44,7 +44,7 @@ int GambleFactor(const DoubleOrNothingScreen::Pick& pick, CardType suit) {
 }
 
 bool IsCardScratched() {
-    const auto* screen = sight::Find<MiniGame_ScratchGame>();
+    const auto* screen = tolvane::FindScreen<MiniGame_ScratchGame>();
     return screen && screen->card().PicksLeft() == 0;
 }
 
@@ -123,7 +123,7 @@ void Ledger::WatchSpins() {
 }
 
 void Ledger::WatchGamble() {
-    const auto* table = sight::Find<DoubleOrNothingScreen>();
+    const auto* table = tolvane::FindScreen<DoubleOrNothingScreen>();
     const auto pick = table ? table->PickBeingRevealed() : std::nullopt;
     if (std::exchange(cardTurning_, pick.has_value()) || !pick) return;
     const int64_t outcome = stake_ * GambleFactor(*pick, table->card().GetCardType());
@@ -131,11 +131,11 @@ void Ledger::WatchGamble() {
 }
 
 void Ledger::WatchPicks() {
-    const auto* screen = sight::Find<Minigame_LevelScreen>();
+    const auto* screen = tolvane::FindScreen<Minigame_LevelScreen>();
     if (!screen) return;
     const int level = screen->level();
     for (size_t gem = 0; gem < screen->gems().size(); ++gem) {
-        if (!screen->gems()[gem].IsGone() || !gemsPicked_.emplace(level, gem).second) continue;
+        if (screen->gems()[gem].IsWhole() || !gemsPicked_.emplace(level, gem).second) continue;
         int64_t bets = std::max(screen->payouts()[gem], 0);
         if (screen->payouts()[gem] == pick_rules::kAdvanceToken) {
             bets = tariff_.PickToken(level);
@@ -147,7 +147,7 @@ void Ledger::WatchPicks() {
 
 // The card is judged at its sixth tile, although the player may scratch on.
 void Ledger::WatchScratchCard() {
-    const auto* screen = sight::Find<MiniGame_ScratchGame>();
+    const auto* screen = tolvane::FindScreen<MiniGame_ScratchGame>();
     if (!screen) scratchWin_.reset();
     if (!scratchWin_ && IsCardScratched()) scratchWin_ = ScratchWin(*screen, tariff_);
     const bool paid = screen && screen->state() == MiniGame_ScratchGame::State::Result;

@@ -23,7 +23,7 @@ void Referee::Watch(bool released) {
 
 void Referee::WatchProgress() {
     const bool spun = std::exchange(spins_, ledger_.spins()) != ledger_.spins();
-    const bool outOfCoins = sight::Find<slots::OutOfCoinsScreen>() != nullptr;
+    const bool outOfCoins = tolvane::FindScreen<slots::OutOfCoinsScreen>() != nullptr;
     const bool refused = !std::exchange(outOfCoins_, outOfCoins) && outOfCoins;
     framesWithoutProgress_ = spun || refused ? 0 : framesWithoutProgress_ + 1;
     if (framesWithoutProgress_ == kStuckFrames) throw Finding("the player is stuck");

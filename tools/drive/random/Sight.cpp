@@ -12,7 +12,7 @@ const veltrano::BRMGenericSlotMachine* Machine() {
     return screen && screen->machine().IsInPlay() ? &screen->machine() : nullptr;
 }
 
-bool InLobby() { return Find<slots::LobbyScreen>() != nullptr; }
+bool InLobby() { return tolvane::FindScreen<slots::LobbyScreen>() != nullptr; }
 
 bool IsUncovered() {
     return Screens().size() == 1 && PopUps().count() == 0 && !desktop::DrivenGame::InTransition();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/screen/EngineUtils.h"
+#include "framework/screen/FindScreen.h"
 #include "framework/screen/PopUpManager.h"
 #include "framework/screen/TVEScreenManager.h"
 
@@ -16,15 +17,6 @@ inline const auto& Screens() {
 }
 
 inline const tolvane::PopUpManager& PopUps() { return *tolvane::PopUpManager::GetInstance(); }
-
-// The highest screen of that class, wherever it lies in the stack; null when there is none.
-template <typename Screen>
-Screen* Find() {
-    for (auto screen = Screens().rbegin(); screen != Screens().rend(); ++screen) {
-        if (auto* found = dynamic_cast<Screen*>(screen->get())) return found;
-    }
-    return nullptr;
-}
 
 // Null unless a machine is in play.
 const veltrano::BRMGenericSlotMachine* Machine();

@@ -81,8 +81,10 @@ void Tactics::Move() {
     if (screen == "LobbyScreen") return PlayLobby();
     if (screen == "GamePlayScreen" && sight::Machine()) return PlayMachine(*sight::Machine());
     if (screen == "DoubleOrNothingScreen") return Gamble();
-    if (screen == "MiniGame_ScratchGame") return Scratch(*sight::Find<MiniGame_ScratchGame>());
-    if (screen == "Minigame_LevelScreen") return PickGem(*sight::Find<Minigame_LevelScreen>());
+    if (screen == "MiniGame_ScratchGame")
+        return Scratch(*tolvane::FindScreen<MiniGame_ScratchGame>());
+    if (screen == "Minigame_LevelScreen")
+        return PickGem(*tolvane::FindScreen<Minigame_LevelScreen>());
     if (screen == "OutOfCoinsScreen") return SaveUp();
     Browse();
 }

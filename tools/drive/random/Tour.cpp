@@ -26,8 +26,8 @@ void Tour::Watch() {
     if (!sight::Screens().empty()) screens_.insert(desktop::DrivenGame::ScreenName());
     if (sight::PopUps().IsShowing()) popUps_.insert(sight::PopUps().getCurrentPopUp());
     if (const auto* machine = sight::Machine()) machines_.insert(machine->getSlotMachienName());
-    if (sight::Find<slots::Minigame_World1>()) {
-        const auto* cave = sight::Find<slots::Minigame_LevelScreen>();
+    if (tolvane::FindScreen<slots::Minigame_World1>()) {
+        const auto* cave = tolvane::FindScreen<slots::Minigame_LevelScreen>();
         caves_.emplace(slots::MiniGameProgress::Chapter(), cave ? cave->level() : 0);
     }
 }

@@ -21,6 +21,7 @@ public:
     void AddFramesFromDict(const std::string& name, const std::string& text, bool skipHalfSize);
     // Null when no loaded sheet has the folder.
     TVESpriteAnimation* SpriteAnimationByName(std::string_view folder) const;
+    int AnimationCount() const { return static_cast<int>(animations_.size()); }
 
     // Removes every folder that the sheet created.
     void RemoveSpriteAnimationByName(const std::string& name, bool skipHalfSize = false);

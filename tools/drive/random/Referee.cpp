@@ -4,6 +4,7 @@
 
 #include "drive/random/Finding.h"
 #include "drive/random/Sight.h"
+#include "framework/display/TVESpriteFrameCache.h"
 #include "framework/display/TVETextureCache.h"
 #include "framework/services/TVENotificationCenter.h"
 #include "screens/machine/OutOfCoinsScreen.h"
@@ -39,7 +40,9 @@ void Referee::WatchGrowth() {
     visitCounted_ = true;
     ++lobbyVisits_;
     textureUses_.Note(tolvane::TVETextureCache::TotalUseCount(), tour_.SightCount());
-    liveObjects_.Note(engine::Object::LiveCount(), tour_.SightCount());
+    // A sheet stays loaded on purpose, and a rare one may come late in a run.
+    const int kept = tolvane::TVESpriteFrameCache::GetInstance()->AnimationCount();
+    liveObjects_.Note(engine::Object::LiveCount() - kept, tour_.SightCount());
 }
 
 }  // namespace drive

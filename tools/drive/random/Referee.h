@@ -33,7 +33,7 @@ private:
     Ledger ledger_;
     Tour tour_;
     GrowthWatch textureUses_{"texture uses", /*tolerance=*/0};
-    GrowthWatch liveObjects_{"live objects", /*tolerance=*/8};
+    GrowthWatch liveObjects_{"live objects", /*tolerance=*/3};
     int64_t spins_ = 0;
     bool outOfCoins_ = false;
     int framesWithoutProgress_ = 0;

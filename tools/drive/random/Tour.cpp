@@ -6,7 +6,6 @@
 #include "host/DrivenGame.h"
 #include "minigames/pick/MiniGameProgress.h"
 #include "minigames/pick/Minigame_LevelScreen.h"
-#include "minigames/pick/Minigame_World1.h"
 #include "slotengine/machines/BRMGenericSlotMachine.h"
 
 namespace drive {
@@ -26,9 +25,8 @@ void Tour::Watch() {
     if (!sight::Screens().empty()) screens_.insert(desktop::DrivenGame::ScreenName());
     if (sight::PopUps().IsShowing()) popUps_.insert(sight::PopUps().getCurrentPopUp());
     if (const auto* machine = sight::Machine()) machines_.insert(machine->getSlotMachienName());
-    if (tolvane::FindScreen<slots::Minigame_World1>()) {
-        const auto* cave = tolvane::FindScreen<slots::Minigame_LevelScreen>();
-        caves_.emplace(slots::MiniGameProgress::Chapter(), cave ? cave->level() : 0);
+    if (const auto* cave = tolvane::FindScreen<slots::Minigame_LevelScreen>()) {
+        caves_.emplace(slots::MiniGameProgress::Chapter(), cave->level());
     }
 }
 

@@ -37,6 +37,7 @@ constexpr Point kGambleButtons[] = {{260, 184}, {380, 184}, {230, 83}, {290, 83}
 constexpr Rect kScratchTiles{230, 60, 170, 130};
 constexpr Rect kScratchPrize{70, 80, 130, 64};
 
+constexpr float kSwipe = 80;
 constexpr int kAutospinHoldFrames = 130;
 constexpr int kCarouselFrames = 60;
 constexpr int kHourSeconds = 3600;
@@ -61,13 +62,13 @@ int BetAdvice() {
     return (bets > kMostBetsInHand) - (bets < kFewestBetsInHand);
 }
 
-int UnlockedMachineCount() {
+// The place in the carousel of the nearest machine, from `from` downward, that passes the test.
+std::optional<int> FindMachine(int from, const std::function<bool(const MachineIcon&)>& test) {
     const GameData& data = *GameData::GetInstance();
-    int count = 0;
-    for (int i = 0; i < data.GetNumberOfMachines(); ++i) {
-        count += !data.GetMachineIconAtIndex(i)->IsMachineLocked();
+    for (int i = from; i >= 0; --i) {
+        if (test(*data.GetMachineIconAtIndex(i))) return i;
     }
-    return count;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -120,12 +121,17 @@ void Tactics::PlayLobby() {
     ChooseMachine();
 }
 
-// Now and then the first of the locked ones.
+// Mostly one that is unlocked, and by preference the newest.
 void Tactics::ChooseMachine() {
-    const int steps = hand_.Between(0, std::max(UnlockedMachineCount() - !hand_.OneIn(5), 0));
-    const float pull = hand_.OneIn(3) ? 80 : -80;
-    for (int step = 0; step < steps && sight::InLobby(); ++step) {
-        hand_.Drag(kCarousel, kCarousel + Offset{pull, 0});
+    const int last = GameData::GetInstance()->GetNumberOfMachines() - 1;
+    const auto centred = FindMachine(last, &MachineIcon::IsAtCenter);
+    if (!centred) return hand_.Pause(kCarouselFrames);
+    const auto wanted = FindMachine(hand_.Between(0, last), [&](const MachineIcon& icon) {
+        return !icon.IsMachineLocked() || hand_.OneIn(15);
+    });
+    const int steps = wanted.value_or(*centred) - *centred;
+    for (int step = 0; step < std::abs(steps) && sight::InLobby(); ++step) {
+        hand_.Drag(kCarousel, kCarousel + Offset{steps > 0 ? -kSwipe : kSwipe, 0});
         game_.Wait(kCarouselFrames);
     }
     hand_.Tap(kCarousel);

@@ -53,6 +53,9 @@ private:
     bool loadedSinceShaderReset_ = false;
 };
 
+// Shorthand for the shared queue: `PopUps().removePopUp()`.
+inline PopUpManager& PopUps() { return *PopUpManager::GetInstance(); }
+
 // Shorthand for queueing a popup; false when the queue is full.
 bool RaisePopUp(engine::Ref<IPopUp> popUp);
 

@@ -18,6 +18,7 @@
 namespace slots {
 namespace {
 
+using tolvane::PopUps;
 using engine::MakeRef;
 using pick_rules::kChapters;
 using pick_rules::kLevels;
@@ -32,8 +33,6 @@ constexpr Offset kDestinations[kChapters][kLevels] = {
 
 // Upward from the pirate's feet.
 constexpr engine::Size kTouchArea{100, 100};
-
-tolvane::PopUpManager& PopUps() { return *tolvane::PopUpManager::GetInstance(); }
 
 }  // namespace
 

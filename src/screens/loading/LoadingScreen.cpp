@@ -22,6 +22,7 @@
 
 namespace slots {
 
+using tolvane::PopUps;
 using engine::Clock;
 using engine::MakeRef;
 using tolvane::Misc;
@@ -32,8 +33,6 @@ namespace {
 constexpr int64_t kTimeOutSeconds = 90;
 constexpr double kProgressPerFrame = 0.4;
 constexpr int kMostRunsCounted = 10;
-
-tolvane::PopUpManager& PopUps() { return *tolvane::PopUpManager::GetInstance(); }
 
 bool HasUserID() { return Player().GetUserID() != kNoUserID; }
 

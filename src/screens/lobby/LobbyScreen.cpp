@@ -27,6 +27,7 @@
 namespace slots {
 namespace {
 
+using tolvane::PopUps;
 using engine::MakeRef;
 using tolvane::PopUpManager;
 
@@ -40,8 +41,6 @@ constexpr BalanceBracket kBalanceBrackets[] = {
     {10'000, "1K_x_10K_Coin_balance"},       {100'000, "10K_x_100K_Coin_balance"},
     {1'000'000, "100K_x_1M_Coin_balance"},   {10'000'000, "1M_x_10M_Coin_balance"},
     {100'000'000, "10M_x_100M_Coin_balance"}};
-
-PopUpManager& PopUps() { return *PopUpManager::GetInstance(); }
 
 HUD& Hud() { return *HUD::GetInstance(); }
 

@@ -25,6 +25,7 @@
 namespace veltrano {
 namespace {
 
+using tolvane::PopUps;
 using engine::MakeRef;
 using namespace slots;
 
@@ -40,8 +41,6 @@ constexpr PopUpID kMachinePopUps[] = {
     kFreeSpinPopUp,      kSwashbucklingPopUp,       kLevelUnlockedPopUp,
     kWinAnimationPopUp,  kAchievementUnlockedPopUp, kBigWinPopUp,
     kBetAmountEditPopUp, kBetLinesEditPopUp};
-
-tolvane::PopUpManager& PopUps() { return *tolvane::PopUpManager::GetInstance(); }
 
 }  // namespace
 

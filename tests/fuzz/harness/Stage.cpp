@@ -23,6 +23,7 @@ namespace fuzz {
 namespace {
 
 using namespace slots;
+using tolvane::PopUps;
 using veltrano::MachineState;
 
 constexpr const char* kMethods[] = {"GameData.getGameConfig",
@@ -41,8 +42,6 @@ constexpr const char* kMachineTextures[] = {"piratequeens", "piratequeens_win", 
 
 constexpr int kSettlingFrames = 20;
 constexpr int kLongestSpinFrames = 3600;
-
-tolvane::PopUpManager& PopUps() { return *tolvane::PopUpManager::GetInstance(); }
 
 void GiveAnswer(int popUpID, int result) {
     PopUps().getDelegator()->PopUpCallback(popUpID, result);

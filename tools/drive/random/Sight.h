@@ -16,7 +16,7 @@ inline const auto& Screens() {
     return tolvane::EngineUtils::GetInstance()->screenManager->Screens();
 }
 
-inline const tolvane::PopUpManager& PopUps() { return *tolvane::PopUpManager::GetInstance(); }
+using tolvane::PopUps;
 
 // Null unless a machine is in play.
 const veltrano::BRMGenericSlotMachine* Machine();

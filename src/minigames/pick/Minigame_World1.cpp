@@ -18,10 +18,10 @@
 namespace slots {
 namespace {
 
-using tolvane::PopUps;
 using engine::MakeRef;
 using pick_rules::kChapters;
 using pick_rules::kLevels;
+using tolvane::PopUps;
 
 // From the middle of the screen to the landmarks of assets/package/pick-game/maps.xml.
 constexpr Offset kDestinations[kChapters][kLevels] = {

@@ -22,10 +22,10 @@
 
 namespace slots {
 
-using tolvane::PopUps;
 using engine::Clock;
 using engine::MakeRef;
 using tolvane::Misc;
+using tolvane::PopUps;
 using tolvane::RaisePopUp;
 
 namespace {

@@ -27,9 +27,9 @@
 namespace slots {
 namespace {
 
-using tolvane::PopUps;
 using engine::MakeRef;
 using tolvane::PopUpManager;
+using tolvane::PopUps;
 
 struct BalanceBracket {
     int64_t highest;

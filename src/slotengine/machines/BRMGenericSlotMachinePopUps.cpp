@@ -25,8 +25,8 @@
 namespace veltrano {
 namespace {
 
-using tolvane::PopUps;
 using engine::MakeRef;
+using tolvane::PopUps;
 using namespace slots;
 
 // Two of the out-of-coins popup's results.

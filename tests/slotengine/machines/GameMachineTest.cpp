@@ -27,8 +27,8 @@ namespace {
 
 using namespace slots;
 using namespace test;
-using tolvane::PopUps;
 using tolvane::Misc;
+using tolvane::PopUps;
 
 // Stands for any popup that has nothing to do with the machine.
 struct Notice : PopUp {

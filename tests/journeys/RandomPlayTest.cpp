@@ -23,6 +23,8 @@ using drive::Ledger;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+constexpr int kPastTheRestartLimit = 2 * 3600;
+
 class RandomPlayTest : public GameTest {
 protected:
     RandomPlayTest() { server.StopRecording(); }
@@ -46,6 +48,10 @@ protected:
                 server.Break(match, fault, /*times=*/1 + dice() % 30);
         }
         player.Play(dice() % 400);
+        if (dice() % 4 == 0) {
+            game.Away(kPastTheRestartLimit);
+            player.Play(dice() % 200);
+        }
 
         server.Start();
         server.Mend();
@@ -64,7 +70,7 @@ TEST_F(RandomPlayTest, AMisbehavingServerNeitherStopsPlayNorCostsACoin) {
         player.Play(dice() % 600);
     }
     // What the device had to keep meanwhile must survive a new login.
-    game.Away(24 * 3600);
+    game.Away(kPastTheRestartLimit);
     const int64_t audits = player.referee().ledger().audits();
     while (player.referee().ledger().audits() == audits) player.Play(1);
     std::cerr << player.Summary() << '\n';

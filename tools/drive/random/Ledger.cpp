@@ -90,6 +90,7 @@ void Ledger::Open() {
     const bool newcomer = user_.empty() && sight::PopUps().getCurrentPopUp() == kWelcomeBonusPopUp;
     user_ = Player().GetUserID();
     level_ = Player().GetLevel();
+    xp_ = 0;
     balance_ = 0;
     Book("opening balance", newcomer ? tariff_.WelcomeBonus() : Player().GetTotalCoins());
     if (const auto* machine = sight::Machine()) spinsOnMachine_ = machine->spinCount();
@@ -173,6 +174,7 @@ void Ledger::WatchAchievements(bool released) {
 }
 
 void Ledger::WatchLevel() {
+    xp_ = std::max(xp_, Player().GetXP());
     while (level_ < Player().GetLevel()) Book("level", tariff_.LevelReward(++level_));
 }
 
@@ -192,6 +194,9 @@ bool Ledger::IsAtRest() {
 }
 
 void Ledger::Audit() {
+    // Losing spins that were forgotten would otherwise pass for a grant counted twice.
+    if (Player().GetXP() < xp_)
+        throw Finding("the experience has fallen from " + std::to_string(xp_));
     const int64_t coins = Player().GetTotalCoins();
     const bool firstSinceLogin = !std::exchange(auditedSinceLogin_, true);
     if (server_ == Server::Misbehaving && firstSinceLogin && coins > balance_) {

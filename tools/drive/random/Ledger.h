@@ -70,6 +70,7 @@ private:
     int64_t lastBonusTime_ = 0;
     engine::Ref<tolvane::IPopUp> achievement_;
     int level_ = 0;
+    int xp_ = 0;
 };
 
 }  // namespace drive

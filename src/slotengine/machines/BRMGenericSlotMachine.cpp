@@ -146,7 +146,7 @@ void BRMGenericSlotMachine::ReloadBalance() {
 void BRMGenericSlotMachine::RefreshControls() {
     const bool spinning = state_ == MachineState::Spinning || autospin_;
     HUD::GetInstance()->setIsSpinning(spinning);
-    HUD::GetInstance()->SetHomeButtonStatus(!spinning && !freeSpinMode_);
+    HUD::GetInstance()->SetHomeButtonStatus(!spinning);
     setTouchState(inPlay_ && !spinning && !OwesPopUp());
 
     if (IsSpinButtonBlocked()) {

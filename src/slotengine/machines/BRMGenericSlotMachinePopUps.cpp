@@ -29,6 +29,8 @@ using engine::MakeRef;
 using tolvane::PopUps;
 using namespace slots;
 
+constexpr char kBigWinStory[] = "f_26";
+
 // Two of the out-of-coins popup's results.
 constexpr int kBuyCoins = 1;
 constexpr int kInviteFriends = 2;
@@ -250,7 +252,7 @@ void BRMGenericSlotMachine::AnswerBigWin(int result) {
 
     if (result == BigWinPopUp::kShare) {
         autospin_ = false;
-        ShareStory("f_26");
+        ShareStory(kBigWinStory);
     }
     // In free spins it is credited with the rest of the round.
     if (!freeSpinMode_) purse_.CollectBigWin();
@@ -266,7 +268,6 @@ void BRMGenericSlotMachine::AnswerBetEditor(int result) {
     if (!MayChangeBet()) return;
     if (result == BetEditPopUp::kUp) IncrementBetAmount();
     if (result == BetEditPopUp::kDown) DecrementBetAmount();
-    UpdateBetValues();
     betAmountPopUp_->SetText(betData().GetBetAmountPerLine());
 }
 
@@ -274,17 +275,29 @@ void BRMGenericSlotMachine::AnswerLinesEditor(int result) {
     if (!MayChangeBet()) return;
     if (result == BetEditPopUp::kUp) IncrementBetLines();
     if (result == BetEditPopUp::kDown) DecrementBetLines();
-    UpdateBetValues();
-    ShowSelectedLines();
     betLinesPopUp_->SetText(betData().GetBetLines());
 }
 
-void BRMGenericSlotMachine::IncrementBetAmount() { GameBetData().IncrementBetAmountPerLine(); }
+void BRMGenericSlotMachine::IncrementBetAmount() {
+    GameBetData().IncrementBetAmountPerLine();
+    UpdateBetValues();
+}
 
-void BRMGenericSlotMachine::DecrementBetAmount() { GameBetData().DecrementBetAmountPerLine(); }
+void BRMGenericSlotMachine::DecrementBetAmount() {
+    GameBetData().DecrementBetAmountPerLine();
+    UpdateBetValues();
+}
 
-void BRMGenericSlotMachine::IncrementBetLines() { betData().IncrementBetLines(); }
+void BRMGenericSlotMachine::IncrementBetLines() {
+    betData().IncrementBetLines();
+    UpdateBetValues();
+    ShowSelectedLines();
+}
 
-void BRMGenericSlotMachine::DecrementBetLines() { betData().DecrementBetLines(); }
+void BRMGenericSlotMachine::DecrementBetLines() {
+    betData().DecrementBetLines();
+    UpdateBetValues();
+    ShowSelectedLines();
+}
 
 }  // namespace veltrano

@@ -6,6 +6,7 @@
 #include "framework/screen/PopUpManager.h"
 #include "framework/screen/TVELoadingScreen.h"
 #include "framework/screen/TVEScreenManager.h"
+#include "framework/services/TVEJSONParser.h"
 #include "gamedata/config/GameData.h"
 #include "popups/betting/BetEditPopUp.h"
 #include "popups/celebrations/BigWinPopUp.h"
@@ -18,6 +19,7 @@
 #include "screens/hud/HUD.h"
 #include "screens/machine/GamePlayScreen.h"
 #include "slotengine/betting/SlotMachineDataManager.h"
+#include "slotengine/download/SlotEngineAssetManager.h"
 #include "slotengine/machines/PlainMachineTest.h"
 #include "slotengine/reels/ReelStripSimulator.h"
 #include "support/PopUpTest.h"
@@ -136,6 +138,7 @@ TEST_F(GameMachineTest, FreeSpinsPayDoubleAndAreCreditedWithTheirLevelRewardsAtT
     game.Back();
     BeginFreeSpins(kSmallWinWindow);
     EXPECT_EQ(Player().GetLevel(), 2);
+    EXPECT_TRUE(HUD::GetInstance()->IsHomeButtonEnabled()) << "it is dimmed only for a spin";
     // A big win on the round's very last spin.
     AwaitSpin(kBigWinWindow);
     TapAway(kBigWinPopUp);
@@ -193,6 +196,41 @@ TEST_P(InterruptedRoundTest, CreditsWhatWasWonAndLeavesNoFlagRaised) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LongAbsenceOrNewLogin, InterruptedRoundTest, testing::Bool());
+
+TEST_F(GameMachineTest, QuittingCreditsOnceWhateverWasWonAndNotYetPaid) {
+    Start();
+    int64_t coins = kStart;
+    const auto expectQuittingToAdd = [&](int64_t won) {
+        GamePlayScreen::LeaveCurrentMachine();
+        coins += won - kBet;
+        EXPECT_EQ(ServerCoins(), coins);
+        ClearScreens();
+        EXPECT_EQ(Coins(), coins);
+        ExpectNoTraceOfARound();
+        OpenMachine();
+        UsePlainPays();
+    };
+
+    ForceNextSpin(kSmallWinWindow);
+    game.Tap(kSpinButton);
+    ASSERT_EQ(Machine().state(), MachineState::Spinning);
+    expectQuittingToAdd(kSmallWin);
+
+    Spin(kBigWinWindow);
+    ASSERT_TRUE(game.UntilPopUp(kBigWinPopUp));
+    expectQuittingToAdd(kBigWin);
+
+    Spin(kBigWinWindow);
+    Answer(kBigWinPopUp, BigWinPopUp::kDouble);
+    ASSERT_TRUE(game.UntilScreen("DoubleOrNothingScreen"));
+    expectQuittingToAdd(kBigWin);
+
+    Spin(kFreeSpinsWindow);
+    BeginFreeSpins(kSmallWinWindow);
+    ForceNextSpin(kSmallWinWindow);
+    ASSERT_TRUE(UntilState(MachineState::Spinning));
+    expectQuittingToAdd(kFreeSpinsAward + 2 * 2 * kSmallWin);
+}
 
 TEST_F(GameMachineTest, ALongPressStartsAutospinAndAnyPressStopsIt) {
     Start();
@@ -327,15 +365,20 @@ TEST_F(GameMachineTest, TheEditorsStepTheBetWhichTheMachineOpensOnNextTime) {
     }
 }
 
-TEST_F(GameMachineTest, AMachineWithUnusableFilesIsLeftWithTheBalanceUntouched) {
+TEST_F(GameMachineTest, AMachineWithUnusableFilesIsLeftAndForgottenWithTheBalanceUntouched) {
     LogInPlainly();
     assetsMayBeMissing = true;
     for (const char* file : {"SkinDefinition.json", "SymbolDefinition.json"}) {
         InstallMachine("piratequeens");
+        auto& assets = *SlotEngineAssetManager::sharedSlotEngineAssetManager();
+        assets.setVersionData(
+            tolvane::TVEJSONParser::ParseDictionary(R"({"piratequeens": [], "petsonboard": []})"));
         engine::FileUtils::WriteFile(InDocuments("piratequeens/") + file, "{\"Reels\": [");
         tolvane::TransitionTo(engine::MakeRef<GamePlayScreen>());
         ASSERT_TRUE(game.Until([&] { return log.Contains(std::string(file) + " "); }));
         ASSERT_TRUE(game.Until([] { return GamePlayScreen::Current() != nullptr; }));
+        EXPECT_FALSE(assets.getVersionData().Get<engine::Array>("piratequeens"));
+        EXPECT_TRUE(assets.getVersionData().Get<engine::Array>("petsonboard"));
         Machine().SpinButtonAction();
         Machine().BetButtonAction();
         game.Wait(40);

@@ -17,10 +17,26 @@ using namespace slots;
 using namespace test;
 using engine::MakeRef;
 
+// Spares a test the hundred spins that a round may last.
+struct StickyMachine : BRMStickyWildsMachine {
+    using BRMStickyWildsMachine::BRMStickyWildsMachine;
+    void LeaveOneFreeSpin() { freeSpinsPending_ = 1; }
+};
+
 class MachineVariantsTest : public PlainMachineTest {
 protected:
     static bool IsCovered(int reel) {
         return dynamic_cast<BRMExpandingWildsMachine&>(Machine()).IsReelCovered(reel);
+    }
+
+    engine::Ref<StickyMachine> OpenStickyMachine() {
+        LogInPlainly();
+        InstallMachine("petsonboard");
+        assetsMayBeMissing = true;  // No machine of the game has a picture of the sticky symbol.
+        auto machine = MakeRef<StickyMachine>("petsonboard");
+        Open(MakeRef<GamePlayScreen>(machine));
+        UsePlainPays();
+        return machine;
     }
 
     // One of the engine's own machines, on which every spin draws these symbols on its reels.
@@ -64,11 +80,7 @@ TEST_F(MachineVariantsTest, AnExpandedWildPaysAsAWholeReelAndCoversItWhenThatAdd
 }
 
 TEST_F(MachineVariantsTest, StickyWildsStayUntilSixHaveStuckAndEndTheRound) {
-    LogInPlainly();
-    InstallMachine("petsonboard");
-    assetsMayBeMissing = true;  // No machine of the game has a picture of the sticky symbol.
-    Open(MakeRef<GamePlayScreen>(MakeRef<BRMStickyWildsMachine>("petsonboard")));
-    UsePlainPays();
+    OpenStickyMachine();
     Spin(kFreeSpinsWindow);
     BeginFreeSpins({0, 3, 6, 0, 3, 1, 4, 12, 1, 4, 2, 5, 8, 2, 5});
     AwaitSpin({0, 3, 6, 0, 3, 1, 1, 7, 2, 4, 2, 5, 7, 6, 5});
@@ -82,6 +94,22 @@ TEST_F(MachineVariantsTest, StickyWildsStayUntilSixHaveStuckAndEndTheRound) {
     Spin(kLosingWindow);
     EXPECT_EQ(Machine().result().grid.ReelsShowing(9), 0);
     ExpectBalanceEverywhere(kStart - 2 * kBet + kFreeSpinsAward + 2 * kSmallWin);
+}
+
+TEST_F(MachineVariantsTest, AStickyRoundThatRunsOutOfSpinsIsAnnouncedAndPaidOnce) {
+    const auto machine = OpenStickyMachine();
+    const Window sixStick{0, 3, 6, 12, 12, 1, 4, 7, 12, 12, 2, 5, 8, 12, 12};
+    int64_t coins = kStart;
+    for (const Window& last : {kLosingWindow, sixStick}) {
+        Spin(kFreeSpinsWindow);
+        BeginFreeSpins(kSmallWinWindow);
+        machine->LeaveOneFreeSpin();
+        AwaitSpin(last);
+        TapAway(kWinAnimationPopUp);
+        ASSERT_TRUE(UntilState(MachineState::Idle));
+        coins += kFreeSpinsAward + 2 * kSmallWin - kBet;
+        ExpectBalanceEverywhere(coins);
+    }
 }
 
 TEST_F(MachineVariantsTest, TheEnginesExpandingMachinePlaysOnItsOwnBalance) {

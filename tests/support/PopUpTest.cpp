@@ -4,10 +4,7 @@ namespace test {
 
 engine::Point PlaceOfButton(int result) {
     auto& popUp = dynamic_cast<slots::PopUp&>(*tolvane::PopUpManager::GetInstance()->Queue().at(0));
-    // Not its centre: a button may lie anywhere in its frame's canvas.
-    const slots::PushButton& button = popUp.Buttons()[result];
-    return {button.GetX() + button.GetOffsetX() + button.GetDrawRectWidth() / 2,
-            button.GetY() + button.GetOffsetY() + button.GetDrawRectHeight() / 2};
+    return popUp.Buttons()[result].VisibleCentre();
 }
 
 void TapButton(desktop::DrivenGame& game, int result) { game.Tap(PlaceOfButton(result)); }

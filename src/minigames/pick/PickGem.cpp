@@ -10,10 +10,7 @@ PickGem::PickGem(const std::string& sheet, int index) {
     RenewSparkles();
 }
 
-Point PickGem::Centre() const {
-    return gem_.GetPosition() + Offset{gem_.GetOffsetX() + gem_.GetDrawRectWidth() / 2,
-                                       gem_.GetOffsetY() + gem_.GetDrawRectHeight() / 2};
-}
+Point PickGem::Centre() const { return gem_.VisibleCentre(); }
 
 void PickGem::Dissolve(float opacity) {
     gem_.SetAlpha(opacity);

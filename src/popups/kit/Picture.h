@@ -29,6 +29,11 @@ public:
 
     // The point that lies so far from the centre.
     Point At(float dx, float dy) const { return GetCenter() + Offset{dx, dy}; }
+    // The middle of what is drawn, which may lie anywhere in the frame's canvas.
+    Point VisibleCentre() const {
+        return GetPosition() + Offset{GetOffsetX() + GetDrawRectWidth() / 2,
+                                      GetOffsetY() + GetDrawRectHeight() / 2};
+    }
 };
 
 }  // namespace slots

@@ -45,11 +45,6 @@ constexpr int kHourSeconds = 3600;
 constexpr int kFewestBetsInHand = 8;
 constexpr int kMostBetsInHand = 30;
 
-Point CentreOf(const PushButton& button) {
-    return {button.GetX() + button.GetOffsetX() + button.GetDrawRectWidth() / 2,
-            button.GetY() + button.GetOffsetY() + button.GetDrawRectHeight() / 2};
-}
-
 PopUp* FrontPopUp() {
     if (!sight::PopUps().IsShowing()) return nullptr;
     return dynamic_cast<PopUp*>(sight::PopUps().Queue().front().get());
@@ -94,7 +89,7 @@ Point Tactics::LikelyButton() {
     if (PopUp* popUp = FrontPopUp()) {
         const std::vector<int> results = popUp->Buttons().Results();
         if (results.empty()) return hand_.Anywhere();
-        return CentreOf(popUp->Buttons()[results[hand_.Between(0, std::ssize(results) - 1)]]);
+        return popUp->Buttons()[results[hand_.Between(0, std::ssize(results) - 1)]].VisibleCentre();
     }
     if (sight::Screens().size() > 1) return hand_.Within(kCloseCorner);
     return hand_.Within(hand_.OneIn(2) ? kTopBar : kBottomBar);
@@ -111,7 +106,7 @@ void Tactics::EditBet(PopUp& editor) {
     const bool up = editor.GetPopUpID() == kBetLinesEditPopUp ? !hand_.OneIn(4) : BetAdvice() > 0;
     if (editor.GetPopUpID() == kBetAmountEditPopUp && BetAdvice() == 0)
         return hand_.Tap(kBesideEditor);
-    hand_.Tap(CentreOf(editor.Buttons()[up ? BetEditPopUp::kUp : BetEditPopUp::kDown]));
+    hand_.Tap(editor.Buttons()[up ? BetEditPopUp::kUp : BetEditPopUp::kDown].VisibleCentre());
 }
 
 void Tactics::PlayLobby() {

@@ -56,7 +56,9 @@ void FeaturesPage::Draw() {
 }
 
 void FeaturesPage::wildPay(float x) {
-    DrawPays(kWildSymbol, {smallFont_, {x, 110}, "  -  ", 0, 12});
+    DrawPays(
+        kWildSymbol,
+        {.font = smallFont_, .first = {x, 110}, .dash = "  -  ", .gap = 0, .lineDistance = 12});
 }
 
 }  // namespace slots

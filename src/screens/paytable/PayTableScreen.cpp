@@ -28,6 +28,7 @@ struct PayTableScreen::Content {
     Sheets sheets{"popups", "paytable"};
     Font captionFont{kCaptionFont, kWhite, 0.2f};
     Picture background;
+    Picture titleLine;  // Not drawn: it would cross the pages.
     std::array<PushButton, kControlCount> controls;
     SymbolPaysPage symbolPays;
     FeaturesPage features;
@@ -37,6 +38,7 @@ struct PayTableScreen::Content {
 
 PayTableScreen::Content::Content() {
     background.Show(kLargePanel);
+    titleLine.Show("paytable/line", background.At(0, 50));
     controls[kLeftArrow].Show({"paytable/leftArrow", "paytable/leftArrowGlow"});
     controls[kRightArrow].Show({"paytable/rightArrow", "paytable/rightArrowGlow"});
     controls[kBackToGame]
@@ -67,10 +69,13 @@ void PayTableScreen::Draw() {
     HUD::GetInstance()->Draw();
     tolvane::DimWindow(kDimming);
     content_->background.Draw();
+    for (const Control control : {kClose, kRightArrow, kLeftArrow}) DrawIfOffered(control);
     content_->pages[page_]->Draw();
-    for (int control = 0; control < kControlCount; ++control) {
-        if (IsOffered(control)) content_->controls[control].Draw();
-    }
+    DrawIfOffered(kBackToGame);
+}
+
+void PayTableScreen::DrawIfOffered(int control) {
+    if (IsOffered(control)) content_->controls[control].Draw();
 }
 
 void PayTableScreen::HandleTouchAtX(int x, int y) {

@@ -32,6 +32,7 @@ private:
     struct Content;
 
     bool IsOffered(int control) const;
+    void DrawIfOffered(int control);
 
     std::unique_ptr<Content> content_;
     int page_ = 0;

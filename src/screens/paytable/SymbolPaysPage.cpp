@@ -60,7 +60,11 @@ void SymbolPaysPage::Draw() {
         card.panel.Draw();
         card.symbol.Draw();
         const auto [x, row] = kPlaces[id];
-        DrawPays(id, {payFont_, {x - 8, row.paysY}, " -", 2, 16});
+        DrawPays(id, {.font = payFont_,
+                      .first = {x - 8, row.paysY},
+                      .dash = " -",
+                      .gap = 2,
+                      .lineDistance = 16});
     }
     DrawTitle();
 }

@@ -32,11 +32,11 @@ void Discard(const std::string& path) { std::remove(path.c_str()); }
 }  // namespace
 
 AssetHolder::AssetHolder(std::string folderName, AssetList assets)
-    : folderName_(std::move(folderName)), assetsToDownload(std::move(assets)) {
+    : folderName_(std::move(folderName)), assetsToDownload_(std::move(assets)) {
     if (!HasPlainNames()) {
         engine::LogFailure("Refused the assets of %s: a name is not a plain file name",
                            folderName_.c_str());
-        downloadFailed = true;
+        downloadFailed_ = true;
         return;
     }
     folderPath_ = Files::GetFilePathInDocuments(folderName_);
@@ -53,41 +53,42 @@ AssetHolder::~AssetHolder() { setRemoteDownloader(nullptr); }
 
 bool AssetHolder::HasPlainNames() const {
     return engine::IsPlainFileName(folderName_) &&
-           std::ranges::all_of(assetsToDownload, engine::IsPlainFileName, &Asset::fileName);
+           std::ranges::all_of(assetsToDownload_, engine::IsPlainFileName, &Asset::fileName);
 }
 
 void AssetHolder::CheckVersionProcess(const engine::Array* installedVersions) {
-    assetsSkipped.assign(assetsToDownload.size(), kNoFileToSkip);
-    if (!installedVersions || downloadFailed) return;
+    assetsSkipped_.assign(assetsToDownload_.size(), kNoFileToSkip);
+    if (!installedVersions || downloadFailed_) return;
 
-    for (unsigned position = 0; position < assetsToDownload.size(); ++position) {
-        const Asset& asset = assetsToDownload[position];
+    for (unsigned position = 0; position < assetsToDownload_.size(); ++position) {
+        const Asset& asset = assetsToDownload_[position];
         if (IsCurrent(asset, installedVersions->At<engine::String>(position))) {
-            assetsSkipped[position] = Files::GetFilePathInDocuments(asset.fileName);
+            assetsSkipped_[position] = Files::GetFilePathInDocuments(asset.fileName);
         }
     }
 }
 
 DownloadStatus AssetHolder::CheckForDownloadStatus() {
-    downloadCompleted = std::count(assetsSkipped.begin(), assetsSkipped.end(), kNoFileToSkip) == 0;
-    return downloadCompleted ? DownloadStatus::UpToDate : DownloadStatus::MustDownload;
+    downloadCompleted_ =
+        std::count(assetsSkipped_.begin(), assetsSkipped_.end(), kNoFileToSkip) == 0;
+    return downloadCompleted_ ? DownloadStatus::UpToDate : DownloadStatus::MustDownload;
 }
 
 void AssetHolder::StartProcess() {
-    if (downloadFailed) return;
+    if (downloadFailed_) return;
 
-    while (CanSkip(assetsDownloaded.size())) {
-        assetsDownloaded.push_back(assetsSkipped[assetsDownloaded.size()]);
+    while (CanSkip(assetsDownloaded_.size())) {
+        assetsDownloaded_.push_back(assetsSkipped_[assetsDownloaded_.size()]);
     }
-    if (assetsDownloaded.size() < assetsToDownload.size()) {
-        Fetch(assetsToDownload[assetsDownloaded.size()]);
+    if (assetsDownloaded_.size() < assetsToDownload_.size()) {
+        Fetch(assetsToDownload_[assetsDownloaded_.size()]);
     } else {
-        downloadCompleted = true;
+        downloadCompleted_ = true;
     }
 }
 
 bool AssetHolder::CanSkip(size_t position) const {
-    return position < assetsSkipped.size() && assetsSkipped[position] != kNoFileToSkip;
+    return position < assetsSkipped_.size() && assetsSkipped_[position] != kNoFileToSkip;
 }
 
 void AssetHolder::Fetch(const Asset& asset) {
@@ -128,7 +129,7 @@ void AssetHolder::RetryOrGiveUp(int setbacksInARow) {
     if (setbacksInARow <= kRetries) {
         Report(notification::kArchiveFailed);
     } else {
-        downloadFailed = true;
+        downloadFailed_ = true;
     }
 }
 
@@ -142,9 +143,9 @@ void AssetHolder::CompletedProcess(const std::string& path) {
 }
 
 void AssetHolder::ExtractProcess() {
-    if (downloadFailed) return;
+    if (downloadFailed_) return;
 
-    for (Asset& asset : assetsToDownload) {
+    for (Asset& asset : assetsToDownload_) {
         AdvanceProgress();
         const std::string path = Files::GetFilePathInDocuments(asset.fileName);
         if (!Files::FileExistAtPath(path)) {
@@ -153,7 +154,7 @@ void AssetHolder::ExtractProcess() {
             return;
         }
     }
-    downloadCompleted = true;
+    downloadCompleted_ = true;
 }
 
 bool AssetHolder::Unpack(const std::string& path) {
@@ -161,11 +162,11 @@ bool AssetHolder::Unpack(const std::string& path) {
     if (!Files::ExtractFilesIn(path, folderPath_)) {
         engine::LogFailure("Could not unpack %s", path.c_str());
         Discard(path);
-        downloadFailed = true;
+        downloadFailed_ = true;
         return false;
     }
     percentDone_ += share_ / archivesToFetch_;
-    assetsDownloaded.push_back(path);
+    assetsDownloaded_.push_back(path);
     return true;
 }
 
@@ -173,7 +174,7 @@ bool AssetHolder::Unpack(const std::string& path) {
 void AssetHolder::AdvanceProgress() {
     percentDone_ += share_;
     if (archivesToFetch_ > 0) return;
-    archivesToFetch_ = static_cast<int>(assetsToDownload.size() - assetsDownloaded.size());
+    archivesToFetch_ = static_cast<int>(assetsToDownload_.size() - assetsDownloaded_.size());
     share_ = kWhole / (archivesToFetch_ + 1);
 }
 

@@ -48,16 +48,16 @@ public:
     RemoteDownloader* getRemoteDownloader() const { return downloader_.get(); }
     // The downloader that is replaced reports to nobody from then on.
     void setRemoteDownloader(engine::Ref<RemoteDownloader> downloader);
-    const AssetList& getAssetsToDownload() const { return assetsToDownload; }
-    void setAssetsToDownload(AssetList assets) { assetsToDownload = std::move(assets); }
-    const Paths& getAssetsDownloaded() const { return assetsDownloaded; }
-    void setAssetsDownloaded(Paths paths) { assetsDownloaded = std::move(paths); }
-    const Paths& getAssetsSkipped() const { return assetsSkipped; }
-    void setAssetsSkipped(Paths paths) { assetsSkipped = std::move(paths); }
-    bool getDownloadCompleted() const { return downloadCompleted; }
-    void setDownloadCompleted(bool completed) { downloadCompleted = completed; }
-    bool getDownloadFailed() const { return downloadFailed; }
-    void setDownloadFailed(bool failed) { downloadFailed = failed; }
+    const AssetList& getAssetsToDownload() const { return assetsToDownload_; }
+    void setAssetsToDownload(AssetList assets) { assetsToDownload_ = std::move(assets); }
+    const Paths& getAssetsDownloaded() const { return assetsDownloaded_; }
+    void setAssetsDownloaded(Paths paths) { assetsDownloaded_ = std::move(paths); }
+    const Paths& getAssetsSkipped() const { return assetsSkipped_; }
+    void setAssetsSkipped(Paths paths) { assetsSkipped_ = std::move(paths); }
+    bool getDownloadCompleted() const { return downloadCompleted_; }
+    void setDownloadCompleted(bool completed) { downloadCompleted_ = completed; }
+    bool getDownloadFailed() const { return downloadFailed_; }
+    void setDownloadFailed(bool failed) { downloadFailed_ = failed; }
 
 private:
     bool HasPlainNames() const;
@@ -73,9 +73,9 @@ private:
 
     std::string folderName_;
     std::string folderPath_;
-    AssetList assetsToDownload;
-    Paths assetsDownloaded;
-    Paths assetsSkipped;  // By position: the path of a current archive, or `kNoFileToSkip`.
+    AssetList assetsToDownload_;
+    Paths assetsDownloaded_;
+    Paths assetsSkipped_;  // By position: the path of a current archive, or `kNoFileToSkip`.
 
     engine::Ref<RemoteDownloader> downloader_;
     std::string checksum_;
@@ -89,8 +89,8 @@ private:
 
     std::atomic<int> failuresInARow_ = 0;
     std::atomic<int> mismatchesInARow_ = 0;
-    bool downloadCompleted = false;
-    std::atomic<bool> downloadFailed = false;
+    bool downloadCompleted_ = false;
+    std::atomic<bool> downloadFailed_ = false;
 
     tolvane::Observations observations_;
 };

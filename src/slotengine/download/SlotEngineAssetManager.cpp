@@ -18,7 +18,7 @@ SlotEngineAssetManager& Manager() {
 }  // namespace
 
 SlotEngineAssetManager::SlotEngineAssetManager()
-    : versionData(tolvane::LoadDictionaryFromDocuments(kVersionFile)) {
+    : versionData_(tolvane::LoadDictionaryFromDocuments(kVersionFile)) {
     if (!Files::FileExistAtPath(Files::GetFilePathInDocuments(kVersionFile))) SaveVersionData();
 }
 
@@ -30,7 +30,7 @@ SlotEngineAssetManager* SlotEngineAssetManager::sharedSlotEngineAssetManager() {
 DownloadStatus SlotEngineAssetManager::DownloadAndExtractToFolder(const std::string& folder,
                                                                   const AssetList& assets,
                                                                   bool /*online*/) {
-    engine::Ref<AssetHolder>& job = Manager().assetHolder;
+    engine::Ref<AssetHolder>& job = Manager().assetHolder_;
     if (job && job->getFolderName() != folder) {
         return Manager().CheckedJob(folder, assets)->CheckForDownloadStatus();
     }
@@ -50,7 +50,7 @@ DownloadStatus SlotEngineAssetManager::DownloadAndExtractToFolder(const std::str
 }
 
 void SlotEngineAssetManager::ExtractDirectly(const std::string& folder, const AssetList& assets) {
-    engine::Ref<AssetHolder>& job = Manager().assetHolder;
+    engine::Ref<AssetHolder>& job = Manager().assetHolder_;
     if (job) return;
 
     job = Manager().CheckedJob(folder, assets);
@@ -74,32 +74,32 @@ float SlotEngineAssetManager::getCurrentProgress() {
 void SlotEngineAssetManager::CloseCurrentDownloadAndExtract() {
     if (getCurrentStatus() != DownloadStatus::Completed) return;
 
-    const engine::Ref<AssetHolder> job = std::move(Manager().assetHolder);
+    const engine::Ref<AssetHolder> job = std::move(Manager().assetHolder_);
     auto versions = engine::MakeRef<engine::Array>();
     for (const Asset& asset : job->getAssetsToDownload()) {
         Files::RemoveFileInDocuments(asset.fileName);
         versions->Add(tolvane::TVEString::createWithFloat(asset.fileVersion));
     }
-    Manager().versionData->Set(job->getFolderName(), versions);
+    Manager().versionData_->Set(job->getFolderName(), versions);
     Manager().SaveVersionData();
 }
 
-void SlotEngineAssetManager::CloseFailedDownloadAndExtract() { Manager().assetHolder = nullptr; }
+void SlotEngineAssetManager::CloseFailedDownloadAndExtract() { Manager().assetHolder_ = nullptr; }
 
 void SlotEngineAssetManager::ForgetInstalledVersions(const std::string& folder) {
-    Manager().versionData->Remove(folder);
+    Manager().versionData_->Remove(folder);
     Manager().SaveVersionData();
 }
 
 engine::Ref<AssetHolder> SlotEngineAssetManager::CheckedJob(const std::string& folder,
                                                             const AssetList& assets) const {
     auto job = engine::MakeRef<AssetHolder>(folder, assets);
-    job->CheckVersionProcess(versionData->Get<engine::Array>(folder));
+    job->CheckVersionProcess(versionData_->Get<engine::Array>(folder));
     return job;
 }
 
 void SlotEngineAssetManager::SaveVersionData() const {
-    tolvane::SaveDictionaryToDocuments(kVersionFile, *versionData);
+    tolvane::SaveDictionaryToDocuments(kVersionFile, *versionData_);
 }
 
 }  // namespace veltrano

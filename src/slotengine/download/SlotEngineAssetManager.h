@@ -34,10 +34,10 @@ public:
     // For a folder whose files proved unusable: every archive is fetched again the next time.
     static void ForgetInstalledVersions(const std::string& folder);
 
-    const engine::Dictionary& getVersionData() const { return *versionData; }
-    void setVersionData(engine::Ref<engine::Dictionary> data) { versionData = std::move(data); }
-    AssetHolder* getAssetHolder() const { return assetHolder.get(); }
-    void setAssetHolder(engine::Ref<AssetHolder> job) { assetHolder = std::move(job); }
+    const engine::Dictionary& getVersionData() const { return *versionData_; }
+    void setVersionData(engine::Ref<engine::Dictionary> data) { versionData_ = std::move(data); }
+    AssetHolder* getAssetHolder() const { return assetHolder_.get(); }
+    void setAssetHolder(engine::Ref<AssetHolder> job) { assetHolder_ = std::move(job); }
 
 private:
     SlotEngineAssetManager();
@@ -45,8 +45,8 @@ private:
     engine::Ref<AssetHolder> CheckedJob(const std::string& folder, const AssetList& assets) const;
     void SaveVersionData() const;
 
-    engine::Ref<engine::Dictionary> versionData;  // By folder, an array of versions.
-    engine::Ref<AssetHolder> assetHolder;
+    engine::Ref<engine::Dictionary> versionData_;  // By folder, an array of versions.
+    engine::Ref<AssetHolder> assetHolder_;
 };
 
 }  // namespace veltrano

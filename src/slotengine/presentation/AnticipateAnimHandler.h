@@ -23,8 +23,14 @@ public:
     void RemoveAnticipation() { animationArray_.clear(); }
     void RemoveBonusAnticipation() { bonusAnimationArray_.clear(); }
 
+    const std::string& getFrameName() const { return frameName_; }
+    void setFrameName(std::string name) { frameName_ = std::move(name); }
+    const std::string& getTextureName() const { return textureName_; }
+    void setTextureName(std::string name) { textureName_ = std::move(name); }
     const Sprites& getAnimationArray() const { return animationArray_; }
+    void setAnimationArray(Sprites edges) { animationArray_ = std::move(edges); }
     const Sprites& getBonusAnimationArray() const { return bonusAnimationArray_; }
+    void setBonusAnimationArray(Sprites edges) { bonusAnimationArray_ = std::move(edges); }
 
 private:
     struct Look {

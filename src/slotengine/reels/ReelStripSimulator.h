@@ -87,9 +87,13 @@ public:
 
     // The symbol definition; there is none unless the window is loaded.
     const std::optional<SymbolDefinition>& getParsedData() const { return parsedData_; }
+    void setParsedData(std::optional<SymbolDefinition> symbols) {
+        parsedData_ = std::move(symbols);
+    }
     const std::string& getSlotMachineName() const { return skinFolder_; }
     void setSlotMachineName(std::string folder) { skinFolder_ = std::move(folder); }
     const std::string& getSymbolFolderPath() const { return symbolFolderPath_; }
+    void setSymbolFolderPath(std::string folder) { symbolFolderPath_ = std::move(folder); }
     std::string GetSymbolKeyForReel(int /*reel*/, int symbol, int piece) const {
         return symbols_.KeyOf({symbol, piece});
     }

@@ -4,22 +4,23 @@
 #include <cmath>
 
 #include "framework/screen/EngineUtils.h"
-#include "slotengine/skins/PaytableDefinition.h"
 
 namespace veltrano {
 
 SlotLineManager::SlotLineManager(const std::string& folder, engine::Point anchor,
-                                 engine::Point right, engine::Point down, int rows, int columns) {
+                                 engine::Point right, engine::Point down, int rows, int columns)
+    : slotMachineName_(folder),
+      parsedData_(PaytableDefinition::Read(folder)),
+      columnPitch_(std::trunc(right.x - anchor.x)) {
     const auto* metrics = tolvane::EngineUtils::GetInstance();
-    const engine::Offset pitch{std::trunc(right.x - anchor.x), std::trunc(down.y - anchor.y)};
-    stubLength_ = pitch.x * metrics->PixelsPerPoint() * metrics->getResolutionHandler();
+    const engine::Offset pitch{columnPitch_, std::trunc(down.y - anchor.y)};
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const engine::Point centre = anchor + engine::Offset{column * pitch.x, row * pitch.y};
             symbols_.emplace_back().setBasePoint(metrics->DesignToWindow(centre));
         }
     }
-    for (const auto& [cells, color] : PaytableDefinition::Read(folder).lines) {
+    for (const auto& [cells, color] : parsedData_.lines) {
         lines_.push_back(cells);
         linesColors_.emplace_back().setLineColor(color);
     }
@@ -34,18 +35,20 @@ void SlotLineManager::Draw() {
 
 bool SlotLineManager::CanDraw(int line) const {
     const auto isInWindow = [&](int cell) { return cell >= 0 && cell < std::ssize(symbols_); };
-    return line >= 0 && line < std::ssize(lines_) && !lines_[line].empty() &&
-           std::ranges::all_of(lines_[line], isInWindow);
+    return line >= 0 && line < std::ssize(lines_) && line < std::ssize(linesColors_) &&
+           !lines_[line].empty() && std::ranges::all_of(lines_[line], isInWindow);
 }
 
 void SlotLineManager::DrawLine(int line) const {
     const std::vector<int>& cells = lines_[line];
     const LineColor& color = linesColors_[line];
-    symbols_[cells.front()].DrawExtended(-stubLength_, color);
+    const auto* metrics = tolvane::EngineUtils::GetInstance();
+    const float stub = columnPitch_ * metrics->PixelsPerPoint() * metrics->getResolutionHandler();
+    symbols_[cells.front()].DrawExtended(-stub, color);
     for (size_t reel = 1; reel < cells.size(); ++reel) {
         symbols_[cells[reel - 1]].Draw(symbols_[cells[reel]], color);
     }
-    symbols_[cells.back()].DrawExtended(stubLength_, color);
+    symbols_[cells.back()].DrawExtended(stub, color);
 }
 
 }  // namespace veltrano

@@ -31,10 +31,17 @@ public:
     int SymbolAt(int row, int reel) const;
 
     const std::string& getSlotMachienName() const { return slotMachienName_; }
+    void setSlotMachienName(std::string folder) { slotMachienName_ = std::move(folder); }
     const std::optional<SymbolDefinition>& getParsedData() const { return parsedData_; }
+    void setParsedData(std::optional<SymbolDefinition> symbols) {
+        parsedData_ = std::move(symbols);
+    }
     // The centres of the top-left cell, the cell right of it and the cell below it.
+    engine::Point getFirstIcon() const { return firstIcon_; }
     void setFirstIcon(engine::Point centre) { firstIcon_ = centre; }
+    engine::Point getRightIcon() const { return rightIcon_; }
     void setRightIcon(engine::Point centre) { rightIcon_ = centre; }
+    engine::Point getDownIcon() const { return downIcon_; }
     void setDownIcon(engine::Point centre) { downIcon_ = centre; }
 
 private:

@@ -17,9 +17,13 @@ public:
                      engine::Point centre);
 
     const std::string& getPackerId() const { return packerId_; }
+    void setPackerId(std::string frame) { packerId_ = std::move(frame); }
     const std::string& getTextureName() const { return textureName_; }
+    void setTextureName(std::string name) { textureName_ = std::move(name); }
     const std::string& getWinAnim() const { return winAnim_; }
+    void setWinAnim(std::string name) { winAnim_ = std::move(name); }
     const std::string& getWinOuterAnim() const { return winOuterAnim_; }
+    void setWinOuterAnim(std::string name) { winOuterAnim_ = std::move(name); }
     bool HasWinAnim() const { return Names(winAnim_); }
     bool HasWinOuterAnim() const { return Names(winOuterAnim_); }
 

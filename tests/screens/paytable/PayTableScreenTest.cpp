@@ -4,6 +4,7 @@
 #include "framework/screen/TVEScreenManager.h"
 #include "screens/paytable/LineAndCircle.h"
 #include "screens/paytable/PayTableScreen.h"
+#include "screens/paytable/SlotObject.h"
 #include "slotengine/evaluation/SlotStateEvaluator.h"
 #include "slotengine/skins/PaytableDefinition.h"
 #include "support/MachineTest.h"
@@ -108,6 +109,20 @@ TEST_F(PayTableScreenTest, SurvivesShortAndStrayLineLists) {
     }
 }
 
+TEST_F(PayTableScreenTest, TheOlderSymbolIsTweenedFromItsRestingPlace) {
+    assetsMayBeMissing = true;  // No machine has numbered frames any more.
+    OpenMachine();
+    SlotObject symbol(3, {100, 200});
+    symbol.OnOffsetTween(30);
+    symbol.OnOffsetTween(-10);
+    symbol.OnScaleTween(2);
+    symbol.SetSlot(4);
+
+    EXPECT_EQ(symbol.GetSlot(), 4);
+    EXPECT_EQ(symbol.GetCenter(), (engine::Point{100, 190}));
+}
+
+// The fixture fails a test in which a frame was missing.
 TEST_F(PayTableScreenTest, TheOlderWinMarkerFindsItsFrames) {
     OpenMachine();
     LineAndCircle(1).DisplayLineAndCircle();

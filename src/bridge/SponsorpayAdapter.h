@@ -5,6 +5,7 @@
 namespace slots {
 
 // The shell's offer wall, where a player earns coins. Its first use registers the player.
+// Dormant: the game builds none today; an offer-wall button would call `GetInstance`.
 class SponsorpayAdapter : public engine::Object {
 public:
     static SponsorpayAdapter* GetInstance();

@@ -10,6 +10,7 @@ namespace tolvane {
 // Downloads texture sheets into the documents folder on a worker, and records their versions.
 // It posts `kAssetDownloadCompleted` with the name of each texture that arrived, and last with
 // `kAllDownloaded`.
+// Dormant: the game builds none today; only `GameAssetVersionController` starts one.
 class AssetLoader {
 public:
     static constexpr char kAllDownloaded[] = "kAllAssetDownloaded";

@@ -7,6 +7,8 @@
 namespace tolvane {
 
 // Keeps the texture sheets in the documents folder as new as the server's. Main thread only.
+// Dormant: the game builds none today; a server reply that lists newer sheets for the package would
+// create it.
 class GameAssetVersionController {
 public:
     static GameAssetVersionController* sharedGameAssetVersionController();

@@ -7,6 +7,8 @@
 namespace tolvane {
 
 // What characters say, as a JSON dictionary from the application package.
+// Dormant: the game builds none today; a screen that reads its lines from a package file would load
+// them here.
 class TVESpeechManager {
 public:
     static TVESpeechManager* GetInstance();

@@ -9,6 +9,8 @@ namespace tolvane {
 
 // Calls back after a number of whole seconds, once or repeatedly, for as long as somebody holds it.
 // Once `invalidate` or the destructor has returned, the callback is neither running nor called.
+// Dormant: the game builds none today: it counts frames and reads the clock instead; a call due
+// after whole seconds, off the frame loop, would create one.
 class TVETimer : public engine::Object {
 public:
     using Callback = std::function<void()>;

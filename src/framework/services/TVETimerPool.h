@@ -12,6 +12,7 @@ namespace tolvane {
 
 // Runs every timer from one worker, which exists only while there are timers. Any thread may use
 // the pool once the main thread has.
+// Dormant: the game builds none today: it starts with the first `TVETimer`.
 class TVETimerPool : public engine::Object {
 public:
     static TVETimerPool* GetTimerPool();

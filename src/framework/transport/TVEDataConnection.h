@@ -17,6 +17,8 @@ inline constexpr char kDCNoNetwork[] = "DC_NO_NETWORK";
 
 // Sends one JSON-RPC text on a worker, which keeps the connection alive, and reports exactly one
 // outcome under `NotificationName()`.
+// Dormant: the game builds none today; the game's calls go through `slots::DataConnection`; a
+// framework call to another JSON-RPC server would use this.
 class TVEDataConnection : public engine::Object {
 public:
     explicit TVEDataConnection(std::string url);

@@ -9,6 +9,8 @@ namespace tolvane {
 
 // One plain POST on a worker, which keeps the client alive. The reply, or "ERROR", is posted under
 // the request's name.
+// Dormant: the game builds none today; a plain POST to another address than the game server, such
+// as an analytics endpoint, would use it.
 class TVEHTTPClient : public engine::Object {
 public:
     static engine::Ref<TVEHTTPClient> SendDataToServer(const std::string& url,

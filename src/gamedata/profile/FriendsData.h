@@ -11,6 +11,7 @@
 namespace slots {
 
 // One friend who plays: name, standing, statistics as the texts that are shown, and picture.
+// Dormant: the game builds none today; a reply with the player's friends would make one for each.
 class FriendsData : public engine::Object {
 public:
     // A name of more than `longest` characters is cut to that many, and ends in "..".

@@ -6,6 +6,7 @@
 namespace slots {
 
 // Tells the server how much the player's spending, sharing and returning weigh.
+// Dormant: the game builds none today; a segmentation call after login would create it.
 class UserSegmentation : public engine::Object {
 public:
     static UserSegmentation* GetInstance();

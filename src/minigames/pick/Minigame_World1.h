@@ -12,6 +12,8 @@ namespace slots {
 
 // The map of a chapter, another way into the round than the intro: a tap on the pirate opens the
 // level at which he stands. It waits under the levels, and leaves after the result popup.
+// Dormant: the game builds none today; the round goes from its intro straight to a level; a chapter
+// map between levels would push it.
 class Minigame_World1 : public tolvane::TVEGameScreen, public tolvane::PopUpDelegator {
 public:
     explicit Minigame_World1(int bet);

@@ -5,6 +5,8 @@
 namespace slots {
 
 // Asks the player to update the game. Whoever raised it opens the store.
+// Dormant: the game builds none today; a forced update shows the shell's alert instead; an in-game
+// notice would raise it.
 class ForceUpdatePopUp : public PopUp {
 public:
     enum Result { kUpdate = 1 };

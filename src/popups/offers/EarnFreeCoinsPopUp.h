@@ -5,6 +5,7 @@
 namespace slots {
 
 // Asks whether the player wants to earn free coins. Either button removes it.
+// Dormant: the game builds none today; an offer-wall button would raise it.
 class EarnFreeCoinsPopUp : public PopUp {
 public:
     enum Result { kClose, kYes };

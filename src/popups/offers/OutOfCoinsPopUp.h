@@ -8,6 +8,8 @@
 namespace slots {
 
 // Offers a coin pack to a player who cannot pay the bet. Whoever raised it removes it.
+// Dormant: the game builds none today; a coin store would; the machine pushes `OutOfCoinsScreen`
+// instead.
 class OutOfCoinsPopUp : public PopUp {
 public:
     // Buy Now and Coin Store both ask to buy.

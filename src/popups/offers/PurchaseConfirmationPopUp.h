@@ -10,6 +10,8 @@ namespace slots {
 
 // Cheers a purchase with the new balance, and may offer a special deal on top. It credits nothing,
 // and each of its buttons removes it.
+// Dormant: the game builds none today; a completed coin purchase would raise it; no coins can be
+// bought.
 class PurchaseConfirmationPopUp : public CelebrationPopUp {
 public:
     // Back to Game gives `kClose`, and so does Buy Now for a product that is none of the packs.

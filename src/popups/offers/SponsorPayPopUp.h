@@ -8,6 +8,7 @@
 namespace slots {
 
 // Tells what the offer wall has paid. It credits nothing, and whoever raised it removes it.
+// Dormant: the game builds none today; coins earned on the offer wall would raise it.
 class SponsorPayPopUp : public PopUp {
 public:
     enum Result { kContinue };

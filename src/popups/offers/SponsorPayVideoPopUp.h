@@ -6,6 +6,7 @@ namespace slots {
 
 // Offers coins for watching a video. Either button removes it; it starts no video and reports
 // nothing.
+// Dormant: the game builds none today; a video offer after a bonus would raise it.
 class SponsorPayVideoPopUp : public PopUp {
 public:
     enum Mode : int { kBonusCollected = 1, kSpecialOffer = 2 };

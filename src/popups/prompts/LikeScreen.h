@@ -6,6 +6,7 @@ namespace slots {
 
 // Invites the player to like the game's page on the social network. Its buttons act as soon as
 // they are touched; it removes itself and reports no button.
+// Dormant: the game builds none today; an invitation to like the game's social page would raise it.
 class LikeScreen : public PopUp {
 public:
     enum Button { kLike, kClose };

@@ -6,6 +6,7 @@
 namespace slots {
 
 // The lobby's backdrop under the heads-up display, with nothing on it.
+// Dormant: the game builds none today; a daily event reached from the lobby would push it.
 class DailyBrimhaulScreen : public tolvane::TVEGameScreen {
 public:
     TextureNames GetTextureNames() override { return WithSheets({"lobby"}); }

@@ -5,6 +5,7 @@
 namespace slots {
 
 // An older symbol sprite, whose frames are numbered in a folder named after the current machine.
+// Dormant: the game builds none today; an older pay-table page would use it.
 class SlotObject : public Picture {
 public:
     SlotObject(int slot, Point centre);

@@ -10,6 +10,8 @@ namespace veltrano {
 
 // The game's machine with sticky wilds. In its free spins one symbol sticks where it lands and
 // pays as a wild from then on; the round lasts until six have stuck.
+// Dormant: the game builds none today; the machine screen would build it for a machine id given
+// sticky wilds.
 class BRMStickyWildsMachine : public BRMGenericSlotMachine {
 public:
     explicit BRMStickyWildsMachine(const std::string& machineId);

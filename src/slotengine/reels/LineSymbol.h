@@ -5,6 +5,7 @@
 namespace veltrano {
 
 // The colour of one bet line of the older payline overlay.
+// Dormant: the game builds none today; only `SlotLineManager` makes them.
 class LineColor {
 public:
     engine::Color getLineColor() const { return color_; }
@@ -15,6 +16,7 @@ private:
 };
 
 // The centre of one cell of the older payline overlay, in window pixels.
+// Dormant: the game builds none today; only `SlotLineManager` makes them.
 class LineSymbol {
 public:
     engine::Point getBasePoint() const { return basePoint_; }

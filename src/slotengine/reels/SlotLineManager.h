@@ -11,6 +11,8 @@ namespace veltrano {
 
 // The older payline overlay: draws chosen bet lines in the shapes and colours of the machine's
 // pay-table definition.
+// Dormant: the game builds none today; win lines are drawn by `LineAnimation`; a machine on the
+// older renderer would use this overlay.
 class SlotLineManager : public tolvane::TVEBasicObject {
 public:
     // The three points are the centres of the top-left cell, the cell right of it and the cell

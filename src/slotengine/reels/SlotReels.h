@@ -13,6 +13,8 @@ namespace veltrano {
 
 // The older reel window, of three rows: every strip entry is a sprite of its own, and the reels
 // are moved by the clock rather than by frames.
+// Dormant: the game builds none today; the machines draw their reels with `ReelStripSimulator`; a
+// machine on this older renderer would.
 class SlotReels : public tolvane::TVEBasicObject {
 public:
     // The folder's path ends in a slash.

@@ -9,6 +9,7 @@ namespace veltrano {
 
 // Moves a reel of `SlotReels` by the clock: its value falls freely for a while, is then put just
 // above its destination, falls past it and bounces back.
+// Dormant: the game builds none today; only `SlotReels` makes them.
 class TVEReelTween : public engine::Object {
 public:
     // Given to the completion callback, in place of the identifier, as the destination is passed.

@@ -6,6 +6,7 @@
 namespace veltrano {
 
 // The process-wide list of running reel tweens.
+// Dormant: the game builds none today; only `SlotReels` adds to it.
 class TVEReelTweener {
 public:
     static void AddTween(TVEReelTween::Plan plan);

@@ -8,6 +8,8 @@
 namespace TVEJson {
 
 // Writes the values that it visits to a stream as JSON text.
+// Dormant: the game builds none today: it writes JSON with jsoncpp; writing a `TVEJson` document
+// back out would use it.
 class Printer : public Visitor {
 public:
     explicit Printer(std::ostream& stream, bool pretty = false, std::string indent = "\t",

@@ -8,6 +8,8 @@
 namespace slots {
 
 // The player's friends along a winding path of levels, with a tile for each level that has any.
+// Dormant: the game builds none today; the friends panel, once something slides it up and friends
+// arrive from the server.
 class LevelProgressionTiles {
 public:
     explicit LevelProgressionTiles(UserData::Friends friends);

@@ -9,6 +9,8 @@ namespace slots {
 
 // The friends who are at one level: a stack of their pictures, which a tap spreads into a grid for
 // a while.
+// Dormant: the game builds none today; the friends panel, once something slides it up and friends
+// arrive from the server.
 class LevelTile {
 public:
     explicit LevelTile(int level) : level_(level) {}

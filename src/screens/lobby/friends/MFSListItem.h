@@ -9,6 +9,7 @@
 namespace slots {
 
 // One row of a selector of several friends: a name and a box to tick.
+// Dormant: the game builds none today; a friend selector for invitations would list them.
 class MFSListItem {
 public:
     MFSListItem(const std::string& name, Point centre);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 
 #include "engine/core/Text.h"
 #include "engine/graphics/GlState.h"
@@ -11,6 +10,7 @@
 #include "framework/services/TVEDate.h"
 #include "gamedata/config/CrossPromoGame.h"
 #include "gamedata/config/GameData.h"
+#include "gamedata/config/MachineTraits.h"
 #include "gamedata/profile/UserData.h"
 #include "minigames/pick/MiniGameProgress.h"
 #include "minigames/pick/Minigame_IntroScene.h"
@@ -41,9 +41,8 @@ std::string Abbreviated(int64_t amount, size_t decimals) {
 
 // Empty for a machine that has none.
 std::string BonusGameAchievement(const std::string& machineID) {
-    const std::map<std::string, std::string> achievements{
-        {"buccaneershop", "a_2"}, {"piratequeens", "a_12"}, {"petsonboard", "a_7"}};
-    return achievements.contains(machineID) ? achievements.at(machineID) : "";
+    const MachineTraits* machine = TraitsOf(machineID);
+    return machine ? machine->bonusGameAchievement : "";
 }
 
 }  // namespace

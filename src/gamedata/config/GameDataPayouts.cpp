@@ -5,6 +5,7 @@
 #include "gamedata/GameUtil.h"
 #include "gamedata/Limits.h"
 #include "gamedata/config/GameData.h"
+#include "gamedata/config/MachineTraits.h"
 
 namespace slots {
 namespace {
@@ -25,8 +26,7 @@ struct PayingRun {
 
 constexpr PayingRun kPayingRuns[] = {{5, "5x"}, {4, "4x"}, {3, "3x"}, {2, "2x"}};
 
-// On this one machine a run of free-spin symbols pays a multiple of the total bet, by its length.
-constexpr char kMachineWithPayingScatters[] = "petsonboard";
+// Where scatters pay, a run of free-spin symbols pays a multiple of the total bet, by its length.
 constexpr int kScatterMultipliers[] = {0, 0, 0, 2, 5, 10};
 
 std::vector<int> ReadStrip(const Row& strip) {
@@ -78,7 +78,8 @@ Texts GameData::GetBonusPayoutValue() const {
 
 int GameData::GetFreeSpinMultiplier(int symbolCount) const {
     if (symbolCount < 0 || symbolCount >= std::ssize(kScatterMultipliers)) return 0;
-    if (GameUtil::GetInstance()->GetMachineID() != kMachineWithPayingScatters) return 0;
+    const MachineTraits* machine = TraitsOf(GameUtil::GetInstance()->GetMachineID());
+    if (!machine || !machine->payingScatters) return 0;
     return kScatterMultipliers[symbolCount];
 }
 

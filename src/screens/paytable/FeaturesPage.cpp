@@ -1,9 +1,9 @@
 #include "screens/paytable/FeaturesPage.h"
 
-#include <map>
 #include <vector>
 
 #include "gamedata/GameUtil.h"
+#include "gamedata/config/MachineTraits.h"
 
 namespace slots {
 namespace {
@@ -30,23 +30,24 @@ const Features kExpanding{
     {{"paytable/expandingWild", 130}, {"paytable/bonus", 240}, {"paytable/frenzy", 350}},
     std::nullopt};
 
-const std::map<std::string, Features> kFeaturesByMachine{
-    {"petsonboard", kEverything},
-    {"ghostarmada", kEverything},
-    {"buccaneershop", kNoBonus},
-    {"jewelsofaruba", kNoBonus},
-    {"piratequeens", kExpandingWithoutFreeSpins},
-    {"dessertedisland", kExpanding},
-};
+const Features& CardsOf(FeatureCards cards) {
+    switch (cards) {
+        case FeatureCards::Everything: return kEverything;
+        case FeatureCards::NoBonus: return kNoBonus;
+        case FeatureCards::ExpandingWithoutFreeSpins: return kExpandingWithoutFreeSpins;
+        case FeatureCards::Expanding: return kExpanding;
+    }
+    return kEverything;
+}
 
 }  // namespace
 
 void FeaturesPage::LoadContent() {
-    const auto machine = kFeaturesByMachine.find(GameUtil::GetInstance()->GetMachineID());
-    if (machine == kFeaturesByMachine.end()) return;
-    for (const auto [frame, x] : machine->second.cards)
-        cards_.emplace_back().Show(frame, {x, kCardY});
-    wildPaysX_ = machine->second.wildPaysX;
+    const MachineTraits* machine = TraitsOf(GameUtil::GetInstance()->GetMachineID());
+    if (!machine) return;
+    const Features& features = CardsOf(machine->features);
+    for (const auto [frame, x] : features.cards) cards_.emplace_back().Show(frame, {x, kCardY});
+    wildPaysX_ = features.wildPaysX;
 }
 
 void FeaturesPage::Draw() {

@@ -3,6 +3,7 @@
 #include "engine/system/Log.h"
 #include "framework/services/json/JsonError.h"
 #include "gamedata/config/GameData.h"
+#include "gamedata/config/MachineTraits.h"
 #include "slotengine/evaluation/BRMSlotStateEvaluator.h"
 #include "slotengine/skins/SymbolDefinition.h"
 
@@ -30,7 +31,8 @@ void UsePaysOf(const SymbolDefinition& definition) {
 }
 
 bool HasExpandingWilds(std::string_view machineId) {
-    return machineId == "piratequeens" || machineId == "dessertedisland";
+    const slots::MachineTraits* machine = slots::TraitsOf(machineId);
+    return machine && machine->expandingWilds;
 }
 
 void DoubleLinePays(SlotStateEvaluator& evaluator) {

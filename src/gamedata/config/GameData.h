@@ -22,8 +22,8 @@ namespace slots {
 // What the game server says about the game: its configuration, its content and its machines.
 // It asks for them, keeps the last good reply of each, and answers typed questions from those.
 //
-// Queries under a heading that says so throw `TVEJson::JsonError` when their document has not
-// arrived or lacks what they read. No other operation throws. Main thread only.
+// From the line that says so on, its operations throw `TVEJson::JsonError` when their document
+// has not arrived or lacks what they read. No other operation throws. Main thread only.
 class GameData : public engine::Object {
 public:
     static GameData* GetInstance();
@@ -88,13 +88,41 @@ public:
     std::string forceUpdateTitle;
     std::string forceUpdateMessage;
     std::string forceUpdateButtonTitle;
-    // These throw.
+
+    // Levels and achievements.
+    int GetMaxLevel() const { return maxLevel_; }
+    bool IsLevelMax(int level) const { return level == maxLevel_; }
+    int GetAchievementCount() const { return achievementCount_; }
+
+    // The pay table (a row per symbol, column c for a run of c + 1) and free spins.
+    int getPayTableValue(int row, int column) const { return payTable_.At(row, column); }
+    void setCustomPayTableValue(int row, int column, int pay) { payTable_.Set(row, column, pay); }
+    int GetFreeSpinMultiplier(int symbolCount) const;
+
+    // Bonuses, feed stories and texts.
+    int64_t GetWelcomeBonusAmount() const;
+    std::string MakeReplacements(std::string text) const;
+    std::string GetFacebookLink() const;
+
+    // Coin packs and analytics.
+    int GetOutOfCoinsPackID();
+    void SetCoinsRequiredForPacks(const std::vector<std::string>& /*names*/, int /*count*/) {}
+    void GetDONPurchasePackName(int /*index*/) {}
+    std::string GetPlaynomicsKey() const;
+    std::string GetInHouseAnalyticsKey() const;
+    const std::string& GetKontagentKey() const { return kontagentKey_; }
+    void SetDataToBeRemoved(bool toBeRemoved);
+    bool GetDataToBeRemoved() const;
+
+    // Everything from here on throws.
+
+    // Configuration.
     bool HasToShutDown() const;
     std::string halURL() const;
     std::string ambURL() const;
     std::string corURL() const;
 
-    // Bets per line and line counts. These throw.
+    // Bets per line and line counts.
     int GetMinBetAmount() const;
     int GetBetAmount(int amount) const;  // The next unlocked step, else the first.
     int GetDefaultBetAmount() const;     // By the player's level.
@@ -112,10 +140,6 @@ public:
     int DecrementBetLines(int lines) const;
 
     // Levels and achievements.
-    int GetMaxLevel() const { return maxLevel_; }
-    bool IsLevelMax(int level) const { return level == maxLevel_; }
-    int GetAchievementCount() const { return achievementCount_; }
-    // These throw.
     int GetLevel(int xp) const;              // 0 past the table.
     std::string GetLevelName(int xp) const;  // "Stowaway" past the table.
     int GetPlayerLevel(int xp) const;        // The maximum level past the table.
@@ -124,33 +148,24 @@ public:
     int64_t GetRewardCoins(int index) const;
     void SetAchievementCount();
 
-    // The pay table (a row per symbol, column c for a run of c + 1) and free spins.
-    int getPayTableValue(int row, int column) const { return payTable_.At(row, column); }
-    void setCustomPayTableValue(int row, int column, int pay) { payTable_.Set(row, column, pay); }
-    int GetFreeSpinMultiplier(int symbolCount) const;
-    // These throw.
+    // The pay table and free spins.
     void SetPayTableValues();
     std::vector<std::string> GetBonusPayoutValue() const;
     const std::vector<FreeSpinRule>& GetFreeSpinValues();  // Valid until new content or a reset.
     const std::map<std::string, std::vector<int>>& GetReelStripValues();
 
     // Bonuses.
-    int64_t GetWelcomeBonusAmount() const;
-    // These throw.
     int64_t GetHourlyBonusAmount() const;
     std::vector<std::string> GetScratcherValues() const;
     int64_t GetIncentiveAmount(const std::string& id) const;
 
     // Feed stories and texts.
-    std::string MakeReplacements(std::string text) const;
-    std::string GetFacebookLink() const;
-    // These throw.
     engine::Ref<engine::Dictionary> GetFeed(const std::string& id) const;  // Empty if unknown.
     std::string GetFeedIdForAchievement(const std::string& id) const;
     std::string GetFeedTitle(const std::string& id) const;
     std::vector<std::string> parseCustomerMailData() const;  // Title, body and two buttons.
 
-    // The bonus games' tables; a missing row gives nothing. These throw.
+    // The bonus games' tables; a missing row gives nothing.
     std::vector<std::string> GetSplitMinigamePayouts(int level) const;
     std::vector<std::string> GetSplitMinigamePurchasePayouts(int level) const;
     int GetSplitMinigameAdvanceTokenPayout(int level) const;
@@ -162,12 +177,12 @@ public:
     std::string GetMinigameMessage(int minigame, int chapter, int level) const;
     bool GetIsTotalBetAmountForMinigame(int minigame, int chapter, int level) const;
 
-    // Unlock rules; 0 for a machine that has none. These throw.
+    // Unlock rules; 0 for a machine that has none.
     int GetMachineUnlockingLevel(const std::string& machineID) const;
     int64_t GetMachineUnlockingCoins(const std::string& machineID) const;
     int GetLimitedTimeMachineUnlockStatus(const std::string& machineID) const;
 
-    // Segmentation weights (-1 for an unknown action) and placements. These throw.
+    // Segmentation weights (-1 for an unknown action) and placements.
     float GetMonetizationWeightage(const std::string& action) const;
     float GetViralityWeightage(const std::string& action) const;
     float GetActivityWeightage(const std::string& action) const;
@@ -183,15 +198,6 @@ public:
     bool showLikeAfterBigWin();
 
     // Coin packs and analytics.
-    int GetOutOfCoinsPackID();
-    void SetCoinsRequiredForPacks(const std::vector<std::string>& /*names*/, int /*count*/) {}
-    void GetDONPurchasePackName(int /*index*/) {}
-    std::string GetPlaynomicsKey() const;
-    std::string GetInHouseAnalyticsKey() const;
-    const std::string& GetKontagentKey() const { return kontagentKey_; }
-    void SetDataToBeRemoved(bool toBeRemoved);
-    bool GetDataToBeRemoved() const;
-    // These throw.
     std::vector<std::string> GetInAppCoinPacks() const;
     std::vector<std::string> GetInAppCoinPackNames() const;
     std::vector<std::string> GetAnalyticsLoggingPrice() const;

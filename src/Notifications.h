@@ -22,6 +22,7 @@ inline constexpr char kFBLoginSuccess[] = "FBSessionLoginSuccess";
 inline constexpr char kFBLoginFail[] = "FBSessionLoginFail";
 inline constexpr char kFBLogoutSuccess[] = "FBSessionLogoutSuccess";
 inline constexpr char kFBLogoutFail[] = "FBSessionLogoutFail";
+// The shell spells this one "Recieved".
 inline constexpr char kFBUserDataReceived[] = "FBUserDataRecievedNotification";
 inline constexpr char kFBUserDataFailed[] = "FBUserDataFetchFailedNotification";
 inline constexpr char kFBFriendsReceived[] = "FBFriendsDataReceivedNotification";

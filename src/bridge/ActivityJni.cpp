@@ -4,6 +4,7 @@
 
 namespace bridge {
 
+// `VodurArudiruz` is the shell's activity class.
 void QuitGameJni() { engine::ShellClass("com/dudezizidare/Virod/VodurArudiruz").Call("QuitGame"); }
 
 }  // namespace bridge

@@ -1,4 +1,6 @@
 // The answers of the shell's `MiscManager`. They come on any thread, and so are only posted.
+// The shell declares them in its package "Slots", though the class that the game calls lives in
+// "Virod": the names below must match the declaring class.
 
 #include "Notifications.h"
 #include "StoredKeys.h"

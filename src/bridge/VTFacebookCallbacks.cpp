@@ -1,4 +1,5 @@
 // The answers of the shell's social-network kit. They come on any thread, and so are only posted.
+// Like `MiscManager`'s, they are declared in the shell's package "Slots", not "Virod".
 
 #include <sstream>
 

@@ -40,6 +40,7 @@ public:
     void setDurationTime(double time) { alarm_->dueTime = time; }
     double getDuration() const { return alarm_->duration; }
     void setDuration(double seconds) { alarm_->duration = seconds; }
+    // Whether it fires again after each duration ("Repeate" as the name has always been spelled).
     bool getCanRepeate() const { return alarm_->repeats; }
     void setCanRepeate(bool repeat) { alarm_->repeats = repeat; }
     bool getCanInvalidate() const { return alarm_->IsInvalidated(); }

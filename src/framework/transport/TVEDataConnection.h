@@ -42,6 +42,7 @@ private:
     void Fail(const char* outcome, const char* reason);
     void Report(const std::string& outcome);
     void postNotification(const std::string& name, const std::string& text) const;
+    // Takes the request's name off those in flight; it destroys nothing, whatever it is called.
     void DistroyTVEDataConnection() const;
 
     std::string url_;

@@ -15,6 +15,7 @@ std::string GameData::corURL() const { return Config().Text("corURL"); }
 bool GameData::IsMaintenanceMode() {
     bool inMaintenance = false;
     TryReading("the maintenance notice", [&] {
+        // The server spells the key so.
         if (GameConfig().Number("maintanenceMode") == 0) return;
         maintenanceTitle_ = Config().Text("maintenanceTitle");
         maintenanceMessage_ = Config().Text("maintenanceMessage");

@@ -7,7 +7,8 @@
 
 namespace slots {
 
-// One bet line, shown as a miniature reel window in which the line's cells are coloured.
+// One bet line, shown as a miniature reel window in which the line's cells are coloured. The
+// name keeps its old misspelling of "Definition".
 class PayTableLineDefenition {
 public:
     static constexpr int kPlaces = 20;

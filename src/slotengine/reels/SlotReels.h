@@ -32,6 +32,7 @@ public:
     // The symbol that stands nearest to a cell's centre.
     int SymbolAt(int row, int reel) const;
 
+    // The folder of the machine, "Machien" as the name has always been spelled.
     const std::string& getSlotMachienName() const { return slotMachienName_; }
     void setSlotMachienName(std::string folder) { slotMachienName_ = std::move(folder); }
     const std::optional<SymbolDefinition>& getParsedData() const { return parsedData_; }

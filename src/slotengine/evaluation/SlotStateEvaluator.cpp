@@ -66,15 +66,19 @@ void SlotStateEvaluator::BonusModeCheck() {
 }
 
 void SlotStateEvaluator::CalculateNetWinningsAndMarkLinesForAnimation(int lines) {
+    // The longest run is read from the latest run of two or more whose symbol is neither wild
+    // nor free spins, paid or not, so a later paying line of wilds or free spins reports it.
+    int lastOrdinaryRun = 0;
     for (int line = 0; line < std::min(lines, kMaxPaylines); ++line) {
         const Run run = RunOn(line);
         if (run.length < 2) continue;
+        if (run.symbol != symFreeSpin && run.symbol != symWild) lastOrdinaryRun = run.length;
 
         const int64_t win = run.symbol == symFreeSpin
                                 ? int64_t{FreeSpinRunPay(run.length)} * betPerLine_ * lines
                                 : WinAlong(run, run.symbol, run.length);
         currentResult_.totalWin += LeadingWildWin(run) + win;
-        if (win > 0) MarkWinningLine(run, win);
+        if (win > 0) MarkWinningLine(run, win, lastOrdinaryRun);
     }
 }
 
@@ -115,16 +119,14 @@ int64_t SlotStateEvaluator::WinAlong(const Run& run, int symbol, int length) con
            SymbolMultiplier(run.symbol) * betPerLine_;
 }
 
-void SlotStateEvaluator::MarkWinningLine(const Run& run, int64_t win) {
+void SlotStateEvaluator::MarkWinningLine(const Run& run, int64_t win, int longestRun) {
     setWinnerSlot(run.length);
     currentResult_.symbolMultipliers.push_back(SymbolMultiplier(run.symbol));
     currentResult_.lineMultipliers.push_back(lineMultipliers_[run.line]);
     currentResult_.winningLines.push_back(run.line);
     currentResult_.lineWins.push_back(win);
     currentResult_.lineSymbols.push_back(run.symbol);
-    if (run.symbol != symWild && run.symbol != symFreeSpin) {
-        currentResult_.longestRun = std::max(currentResult_.longestRun, run.length);
-    }
+    currentResult_.longestRun = std::max(currentResult_.longestRun, longestRun);
 }
 
 int SlotStateEvaluator::SymbolMultiplier(int symbol) const {

@@ -57,7 +57,7 @@ protected:
 private:
     void BonusModeCheck();
     Run RunOn(int line) const;
-    void MarkWinningLine(const Run& run, int64_t win);
+    void MarkWinningLine(const Run& run, int64_t win, int longestRun);
     void setWinnerSlot(int run) { currentResult_.lineRunLengths.push_back(run); }
     int SymbolMultiplier(int symbol) const;
 

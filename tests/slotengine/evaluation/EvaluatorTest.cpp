@@ -60,6 +60,7 @@ Outcome Reference(const std::array<int, 15>& cells, int lines, int64_t bet, int 
         if (cells[cell] == B) bonusReels.insert(cell % 5);
     }
     Outcome outcome;
+    int lastRun = 0;  // Of the latest line whose symbol is neither wild nor free spins.
     outcome.freeSpins = std::array{0, 0, 0, 7, 11, 0}[freeReels.size()];
     outcome.bonus = bonusReels.size() >= 3;
     outcome.total = outcome.freeSpins * bet;
@@ -77,13 +78,14 @@ Outcome Reference(const std::array<int, 15>& cells, int lines, int64_t bet, int 
         int run = 0;
         while (run < 5 && (symbols[run] == symbol || (symbols[run] == W && !scatter))) ++run;
         if (run == 1) continue;
+        if (symbol != W && symbol != F) lastRun = run;
 
         const int64_t coins = symbol == F ? std::array{0, 0, 0, 2, 5, 10}[run] * bet * lines
                                           : PayFor(symbol, run) * bet * multiplier;
         outcome.total += coins + PayFor(W, wilds) * bet * multiplier;
         if (coins == 0) continue;
         outcome.lines.emplace_back(line, symbol, run, coins);
-        if (symbol < W) outcome.longestRun = std::max(outcome.longestRun, run);
+        outcome.longestRun = std::max(outcome.longestRun, lastRun);
     }
     outcome.bigWin = outcome.freeSpins == 0 && outcome.total >= 8 * bet * lines;
     return outcome;
@@ -146,6 +148,28 @@ TEST_F(EvaluatorTest, AgreesWithAPlainReferenceOnRandomGrids) {
             << testing::PrintToString(cells) << " on " << lines << " lines";
     }
     EXPECT_FALSE(log.Contains("7 3")) << "the quiet switch is set";
+}
+
+TEST_F(EvaluatorTest, ALineOfWildsReportsTheLatestRunBeforeItPaidOrNot) {
+    SetPay(2, 4, 0);
+    const std::array<int, 5> unpaidFour{2, 2, 2, 2, 1}, wilds{W, W, W, W, W};
+    const struct {
+        std::array<int, 5> middle, top;  // Lines 1 and 2.
+        int lines, longestRun;
+    } cases[] = {
+        {unpaidFour, wilds, 2, 4},
+        {unpaidFour, wilds, 1, 0},  // Nothing paid.
+        {wilds, unpaidFour, 2, 0},  // The wilds come first.
+    };
+    BRMSlotStateEvaluator evaluator;
+    for (const auto& c : cases) {
+        const Grid grid =
+            GridOf({c.top[0], c.top[1], c.top[2], c.top[3], c.top[4], c.middle[0], c.middle[1],
+                    c.middle[2], c.middle[3], c.middle[4], 25, 26, 27, 28, 29});
+        EXPECT_EQ(evaluator.EvaluateState(grid, c.lines, 1).longestRun, c.longestRun)
+            << testing::PrintToString(c.middle) << " then " << testing::PrintToString(c.top);
+    }
+    GameUtil::bigWinPending = false;
 }
 
 TEST_F(EvaluatorTest, ExactlyEightTotalBetsAreABigWin) {

@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class Dictionary;
+}
+
 namespace veltrano {
 
 // What a machine's "machineData.json" names: the achievements that it grants and the event logged
@@ -19,6 +23,8 @@ public:
     const std::string& GetPlacement() const { return placement_; }
 
 private:
+    void Read(const engine::Dictionary& record);
+
     std::string jackpot_;
     std::string bonusGame_;
     std::string freeSpin_;

@@ -146,7 +146,8 @@ TEST_F(MachineVariantsTest, TheTestModeWritesARowOfStatisticsEveryThousandSpins)
 TEST_F(MachineVariantsTest, TheLastRecordOfTheMachineDataCounts) {
     InstallMachine("petsonboard");
     engine::FileUtils::WriteFile(InDocuments("petsonboard/machineData.json"), R"({"machineData": [
-        {"free_spin": "a_1", "placements": "first"}, {"free_spin": "a_2", "4_in_a_row": "a_4"}]})");
+        {"free_spin": "a_1", "placements": "first"}, {"free_spin": "a_2", "4_in_a_row": "a_4"},
+        "not a record"]})");
     MachineData data;
     data.LoadData("missing");
     EXPECT_EQ(data.GetFreeSpinAchievement(), "");

@@ -148,11 +148,14 @@ void SlotSelector::Select(int index) {
     selected_->SetGlow(true);
 }
 
-// On to the first machine that the drag has not reached yet.
+// One machine on from the last that the camera has passed, truncated toward the first. A drag
+// back from within the strip has passed one already when it ends between two machines, so it
+// goes back one machine, not two; one that started past the last machine goes back from it.
 void SlotSelector::Step(int direction) {
-    const float place = static_cast<float>(WholeCameraX()) / kSpacing;
-    const float passed = direction == kRight ? std::floor(place) : std::ceil(place);
-    const int index = static_cast<int>(passed) + direction;
+    const int camera = WholeCameraX();
+    int index = camera / kSpacing + direction;
+    const bool between = camera % kSpacing != 0;
+    if (direction == kLeft && between && camera < LastIndex() * kSpacing) ++index;
     targetCameraX_ = std::clamp(index, 0, std::max(LastIndex(), 0)) * kSpacing;
 }
 

@@ -60,6 +60,20 @@ TEST_F(Carousel, ADragGoesAsManyMachinesToTheRightAsToTheLeft) {
     for (const auto& [distance, camera] : drags) EXPECT_EQ(Swipe(distance), camera) << distance;
 }
 
+TEST_F(Carousel, ASwipeThatStartsPastAnEndStepsOneMachineFromThatEnd) {
+    KeepMachines(2);
+    LogInWith(kCoins);
+    VisitAndClosePopUps();
+    // Each second swipe starts while the strip is still easing back from past the end.
+    game.Drag(kCentreCard, kCentreCard + Offset{100, 0}, /*frames=*/3);
+    EXPECT_LT(Camera(), -50);
+    EXPECT_EQ(Swipe(-40), 130);
+
+    game.Drag(kCentreCard, kCentreCard + Offset{-100, 0}, /*frames=*/3);
+    EXPECT_GT(Camera(), 180);
+    EXPECT_EQ(Swipe(40), 0);
+}
+
 TEST_F(Carousel, FollowsTheFingerFromFivePointsOn) {
     LogInWith(kCoins);
     VisitAndClosePopUps();

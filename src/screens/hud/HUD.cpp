@@ -83,9 +83,10 @@ void HUD::HandleTouchMoveAtX(int x, int y) {
     if (!IsLocked()) Bar().Move(x, y);
 }
 
+// A button pressed before the reels set off stays pressed, and answers a release once they stop.
 void HUD::HandleTouchEndAtX(int x, int y) {
-    const std::optional<HUDButton> button = Bar().Release(x, y);
-    if (button && !IsLocked()) Act(*button);
+    if (IsLocked()) return;
+    if (const std::optional<HUDButton> button = Bar().Release(x, y)) Act(*button);
 }
 
 void HUD::Act(HUDButton button) {

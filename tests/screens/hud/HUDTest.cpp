@@ -83,8 +83,9 @@ TEST_F(HUDTest, ALevelGainedInTheMiddleOfAFeatureIsNotAnnounced) {
     EXPECT_THAT(QueuedPopUps(), IsEmpty());
 }
 
+constexpr engine::Point kBuyButton{190, 305};
+
 TEST_F(HUDTest, ItsButtonsAnswerOnlyWhileTheReelsAreAtRest) {
-    constexpr engine::Point kBuyButton{190, 305};
     Player().SetTotalCoins(1000);
     OpenMachine();
     ForceNextSpin(test::kLosingWindow);
@@ -95,6 +96,21 @@ TEST_F(HUDTest, ItsButtonsAnswerOnlyWhileTheReelsAreAtRest) {
     EXPECT_EQ(game.ScreenName(), "GamePlayScreen");
 
     game.Tap(kBuyButton);
+    EXPECT_EQ(game.ScreenName(), "PurchaseDisabledPopUp");
+}
+
+TEST_F(HUDTest, AButtonPressedBeforeFreeSpinsAnswersOnlyAReleaseAfterThem) {
+    OpenMachine();
+    game.Press(kBuyButton);
+    hud.FreeSpinActive(true);
+    game.Move(kBuyButton + engine::Offset{0, -100});
+    game.Release(kBuyButton);
+    EXPECT_EQ(game.ScreenName(), "GamePlayScreen");
+
+    // Still pressed: the next touch to end on it opens the store.
+    hud.FreeSpinActive(false);
+    game.Press({240, 160});
+    game.Release(kBuyButton);
     EXPECT_EQ(game.ScreenName(), "PurchaseDisabledPopUp");
 }
 

@@ -18,9 +18,14 @@ engine::Ref<tolvane::TVEBasicObject> MakeEdge(const std::string& animation) {
     return edge;
 }
 
-// The frame keeps the same distance from the symbols' centres on every side.
+// Half the width that the frame takes round a reel's symbols, in whole points.
+int Margin(const ReelGeometry& geometry) {
+    return static_cast<int>((geometry.columnPitch - kGapBetweenReels) / 2);
+}
+
+// The box keeps the same distance from the symbols' centres on every side.
 engine::Rect FrameRound(const ReelGeometry& geometry, int reel) {
-    const float margin = std::trunc(geometry.columnPitch - kGapBetweenReels) / 2;
+    const auto margin = static_cast<float>(Margin(geometry));
     const engine::Point bottom = geometry.CellCentre(reel, SlotEngineConstants::numRows - 1);
     return {bottom.x - margin, bottom.y - margin, 2 * margin,
             geometry.origin.y - bottom.y + 2 * margin};
@@ -52,18 +57,21 @@ void AnticipationEffect::SetTopBottom(const std::string& animation) {
     topBottom_ = MakeEdge(animation);
 }
 
+// The edges' pictures carry their own glow, so they stand closer to the symbols than the box.
 void AnticipationEffect::Draw(const ReelGeometry& geometry, int reel) {
-    const engine::Rect frame = FrameRound(geometry, reel);
-    const engine::Point centre = frame.Centre();
+    const int margin = Margin(geometry);
+    const engine::Point top = geometry.CellCentre(reel, 0);
+    const float height = static_cast<float>(SlotEngineConstants::numRows - 1) * geometry.rowPitch;
     if (side_) {
-        DrawAt(*side_, frame.x, centre.y);
-        DrawAt(*side_, frame.x + frame.width, centre.y);
+        DrawAt(*side_, top.x - static_cast<float>(margin), top.y - height / 2);
+        DrawAt(*side_, top.x + static_cast<float>(margin), top.y - height / 2);
     }
     if (topBottom_) {
-        DrawAt(*topBottom_, centre.x, frame.y);
-        DrawAt(*topBottom_, centre.x, frame.y + frame.height);
+        const auto half = static_cast<float>(margin / 2);
+        DrawAt(*topBottom_, top.x, top.y + half);
+        DrawAt(*topBottom_, top.x, top.y - half - height);
     }
-    if (!side_ && !topBottom_) DrawFlickeringBox(frame);
+    if (!side_ && !topBottom_) DrawFlickeringBox(FrameRound(geometry, reel));
 }
 
 }  // namespace veltrano

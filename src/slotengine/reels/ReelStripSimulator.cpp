@@ -284,8 +284,18 @@ void ReelStripSimulator::SetTargetSymbol(int symbol, int reel, int row, float sc
 
 void ReelStripSimulator::Draw() {
     for (int index = 0; index < ReelCount(); ++index) {
-        reels_[index].CountDrawAtRest() ? DrawRestingReel(index) : DrawMovingReel(index);
+        if (reels_[index].CountDrawAtRest()) {
+            DrawRestingReel(index);
+        } else {
+            DrawMovingReel(index);
+            DrawAnticipation();
+        }
     }
+}
+
+// Part of every moving reel's drawing, so a reel that is drawn later lies over it, and the box
+// takes a new colour each time.
+void ReelStripSimulator::DrawAnticipation() {
     if (const auto reel = ReelInSuspense()) anticipation_.Draw(geometry_, *reel);
 }
 

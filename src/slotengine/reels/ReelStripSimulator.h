@@ -118,6 +118,7 @@ private:
     void LeaveLinesPhase();
     const WinningLine* GetWinningLine(int place) const;
     void DrawMovingReel(int index);
+    void DrawAnticipation();
     void DrawRestingReel(int index);
     std::optional<int> ReelInSuspense() const;
 

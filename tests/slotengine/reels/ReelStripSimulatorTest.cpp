@@ -128,6 +128,24 @@ TEST_F(ReelStripSimulatorTest, TwoBonusSymbolsHoldBackTheLaterReelsAndFrameOneAt
     EXPECT_EQ(Spin(twoBonuses) - plain, 61 * 4);
 }
 
+TEST_F(ReelStripSimulatorTest, TheAnticipationPicturesStandRoundTheFramedReel) {
+    const auto edges = tolvane::TextureUse::WithSheet(machineFolder + "win");
+    reels.SetSideAnticipationAnimation("win");
+    reels.SetTopBottomAnticipationAnimation("win");
+    reels.LoadContent();
+    reels.StartSpin(twoBonuses, {});
+    UntilStopped(3);
+    Draw();
+    // Squares of 50 points round the fourth reel (x 320), clear of its symbols and the fifth's:
+    // the sides 35 points from its centre, the top and bottom half as far from the outer rows.
+    const auto white = [&](int x, int y) { return PixelAt(2 * x, 2 * y) == kWhite; };
+    EXPECT_TRUE(white(375, 180));
+    EXPECT_TRUE(white(343, 280));
+    EXPECT_FALSE(white(343, 290));
+    EXPECT_TRUE(white(343, 80));
+    EXPECT_FALSE(white(343, 70));
+}
+
 TEST_F(ReelStripSimulatorTest, WinningLinesTakeTurnsOfSixtyFrames) {
     reels.LoadContent();
     Spin(plainGrid, Winning({{0, 1, 3}, {2, 0, 3}}));

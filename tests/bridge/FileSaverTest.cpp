@@ -1,5 +1,6 @@
 #include "bridge/FileSaverJni.h"
 #include "bridge/TVEFileSaverAdapter.h"
+#include "framework/services/ZipArchive.h"
 #include "support/LogRecorder.h"
 #include "support/ShellTest.h"
 #include "support/ZipBuilder.h"
@@ -113,6 +114,17 @@ TEST_F(FileSaver, ExtractionReplacesFilesAndSaysWhetherItWorked) {
 
     EXPECT_FALSE(Files::ExtractFilesIn(InDocuments("absent.zip"), folder));
     EXPECT_FALSE(Files::ExtractFilesIn(ZipAt(InDocuments("slip.zip"), {{"../x", "x"}}), folder));
+}
+
+TEST_F(FileSaver, TheShellMakesTheFolderThatAnArchiveIsUnpackedInto) {
+    ZipArchive nothingOpen;
+    EXPECT_FALSE(nothingOpen.UnzipFileTo(InDocuments("machine"), /*overwrite=*/true));
+    EXPECT_TRUE(fs::is_directory(InDocuments("machine")));
+
+    // The shell makes none outside the documents folder.
+    const std::string outside = dataFolder / "outside";
+    EXPECT_FALSE(nothingOpen.UnzipFileTo(outside, /*overwrite=*/true));
+    EXPECT_FALSE(fs::exists(outside));
 }
 
 TEST_F(FileSaver, MovesADownloadIntoTheDocumentsOnce) {

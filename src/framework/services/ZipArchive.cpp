@@ -26,7 +26,7 @@ bool StaysInsideFolder(const std::string& name) {
            std::ranges::count(steps, "..") == 0;
 }
 
-// Not through the shell, because unpacking may run on a thread that the shell does not know.
+// The folders within the archive's are made here, so that one that cannot be made fails its entry.
 bool CreateFolder(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
@@ -42,7 +42,7 @@ bool ZipArchive::UnzipOpenFile(const std::string& path) {
 }
 
 bool ZipArchive::UnzipFileTo(const std::string& folder, bool overwrite) {
-    if (!CreateFolder(folder)) return false;
+    TVEFileSaverAdapter::CreateFolderInPath(folder);
     if (!reader_.GoToFirstEntry()) Failure("Failed");
     if (!UnzipEntryTo(folder, overwrite)) return false;
 

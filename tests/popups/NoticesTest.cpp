@@ -1,3 +1,4 @@
+#include "framework/display/TVETextureCache.h"
 #include "framework/screen/TVEScreenManager.h"
 #include "popups/notices/ForceUpdatePopUp.h"
 #include "popups/notices/PurchaseDisabledPopUp.h"
@@ -30,6 +31,13 @@ TEST_F(Notices, ReportTheirButtonsAndWaitToBeRemoved) {
     Shot("forceUpdate");
     EXPECT_EQ(TapButton(ForceUpdatePopUp::kUpdate), 1);
     EXPECT_TRUE(queue.removePopUp());
+}
+
+TEST_F(Notices, TheUpdatePromptWritesAllInTheButtonsLettering) {
+    using tolvane::TVETextureCache;
+    Raise<ForceUpdatePopUp>();
+    EXPECT_EQ(TVETextureCache::GetUseCount("impressBT_40_normal_0"), 0);
+    EXPECT_GT(TVETextureCache::GetUseCount("impressBT_40_0"), 0);
 }
 
 TEST_F(Notices, ThePurchaseNoticeLeavesOnEitherButton) {

@@ -17,7 +17,8 @@ public:
     void Draw() override;
 
 private:
-    Font body_{kBodyFont, kBlack};
+    // Its lines are in the lettering of its button.
+    Font body_{kCaptionFont, kBlack};
     Font captions_{kCaptionFont};
 };
 

@@ -7,6 +7,7 @@ namespace slots {
 
 void PurchaseDisabledPopUp::LoadContent() {
     panel_.Show("BRMUpdate_00/Bg", kScreenCentre);
+    buttons_.LetOnePressHitSeveral();
     AddNoticeButton(buttons_, kClose, kSheet, "Close", kNoticeCloseOffset);
     AddNoticeButton(buttons_, kContinue, kSheet, "Continue", {0, -80});
 }

@@ -50,10 +50,22 @@ std::string Message(const std::optional<Row>& row) {
     return row ? TVEString::replaceString(row->Text("message"), "\\n", " ") : std::string();
 }
 
-// The member has to be there; what it says does not matter.
-bool PlaysOnTotalBet(const std::optional<Row>& row) {
-    if (row) row->Text("totalBetAmount");
-    return row.has_value();
+// Every row that matches has to have the member; what it says does not matter.
+bool PlaysOnTotalBet(const Table& rows, const Table::Test& matches) {
+    bool matched = false;
+    for (const Row& row : rows) {
+        if (!matches(row)) continue;
+        row.Text("totalBetAmount");
+        matched = true;
+    }
+    return matched;
+}
+
+Table::Test MatchesMinigame(int minigame, int chapter, int level) {
+    return [=](const Row& row) {
+        return row.Int("minigame") == minigame && row.Int("chapter") == chapter &&
+               row.Int("level") == level;
+    };
 }
 
 }  // namespace
@@ -142,14 +154,11 @@ std::string GameData::GetSplitMinigameMessage(int level) const {
 }
 
 bool GameData::GetIsTotalBetAmountForSplitMinigame(int level) const {
-    return PlaysOnTotalBet(SplitMinigameRow(level));
+    return PlaysOnTotalBet(Content("threelevelminigame"), Where("level", level));
 }
 
 std::optional<Row> GameData::MinigameRow(int minigame, int chapter, int level) const {
-    return Content("minigamevalues").Find([=](const Row& row) {
-        return row.Int("minigame") == minigame && row.Int("chapter") == chapter &&
-               row.Int("level") == level;
-    });
+    return Content("minigamevalues").Find(MatchesMinigame(minigame, chapter, level));
 }
 
 Texts GameData::GetMinigamePayouts(int minigame, int chapter, int level) const {
@@ -169,7 +178,7 @@ std::string GameData::GetMinigameMessage(int minigame, int chapter, int level) c
 }
 
 bool GameData::GetIsTotalBetAmountForMinigame(int minigame, int chapter, int level) const {
-    return PlaysOnTotalBet(MinigameRow(minigame, chapter, level));
+    return PlaysOnTotalBet(Content("minigamevalues"), MatchesMinigame(minigame, chapter, level));
 }
 
 }  // namespace slots

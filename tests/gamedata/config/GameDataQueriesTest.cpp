@@ -161,14 +161,18 @@ TEST_F(GameDataQueriesTest, AFeedStoryIsFilledInForThePlayer) {
 TEST_F(GameDataQueriesTest, BonusGameRowsAndUnlockRules) {
     LoadGameContent(R"({
         "threelevelminigame": [{"level":"1","payout":"100,,300","message":"a\\nb\\nc"}],
-        "minigamevalues": [{"minigame":"1","chapter":"1","level":"1","totalBetAmount":"0"}],
+        "minigamevalues": [{"minigame":"1","chapter":"1","level":"1","totalBetAmount":"0"},
+                           {"minigame":"1","chapter":"2","level":"1","totalBetAmount":"1"},
+                           {"minigame":"1","chapter":"2","level":"1"}],
         "unlockMachine": [{"machine":"m","level":"3"}, {"machine":"m","level":"8"}]})");
     EXPECT_THAT(game.GetSplitMinigamePayouts(1), ElementsAre("100", "", "300"));
     EXPECT_THAT(game.GetSplitMinigamePayouts(2), ElementsAre());
     EXPECT_EQ(game.GetSplitMinigameMessage(1), "a b c");
     EXPECT_THROW(game.GetIsTotalBetAmountForSplitMinigame(1), JsonError);
     EXPECT_TRUE(game.GetIsTotalBetAmountForMinigame(1, 1, 1));
-    EXPECT_FALSE(game.GetIsTotalBetAmountForMinigame(1, 2, 1));
+    EXPECT_FALSE(game.GetIsTotalBetAmountForMinigame(1, 3, 1));
+    // A later row for the same level has to have the member too.
+    EXPECT_THROW(game.GetIsTotalBetAmountForMinigame(1, 2, 1), JsonError);
     EXPECT_EQ(game.GetMachineUnlockingLevel("m"), 8);
     EXPECT_EQ(game.GetMachineUnlockingLevel("other"), 0);
 }

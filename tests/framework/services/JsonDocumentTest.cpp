@@ -8,8 +8,16 @@
 namespace TVEJson {
 namespace {
 
+using testing::AllOf;
+using testing::Not;
 using testing::StrEq;
+using testing::Throws;
 using testing::ThrowsMessage;
+
+// The document's own faults are plain errors, which a caller must not take for a missing value.
+auto ThrowsPlainError(const char* message) {
+    return AllOf(ThrowsMessage<JsonError>(StrEq(message)), Not(Throws<JsonNull>()));
+}
 
 std::string Printed(const Value& value, bool pretty = false) {
     std::ostringstream text;
@@ -77,7 +85,8 @@ TEST(JsonDocument, AnswersQuestionsOrThrows) {
     EXPECT_THAT([&] { top.getString("n"); }, throwsNull("value is not a string"));
     EXPECT_THAT([&] { top.getArray("list").getValue(2); }, throwsNull("index out of range"));
     EXPECT_THAT([] { Root("[]").getArray().getValue(-1); }, throwsNull("index out of range"));
-    EXPECT_THAT([&] { root.getArray(); }, ThrowsMessage<JsonError>(StrEq("value is not an array")));
+    EXPECT_THAT([&] { root.getArray(); }, ThrowsPlainError("value is not an array"));
+    EXPECT_THAT([] { Root().getObject(); }, ThrowsPlainError("value is not an object"));
 }
 
 TEST(JsonDocument, IsEditedInPlaceAndClonedDeeply) {
@@ -94,7 +103,8 @@ TEST(JsonDocument, IsEditedInPlaceAndClonedDeeply) {
     list.removeValue(1);
     top.setValue("copy", list);
 
-    EXPECT_THROW(top.linkValue("again", &list), JsonError);
+    EXPECT_THAT([&] { top.linkValue("again", &list); },
+                ThrowsPlainError("value is already linked to JSON object"));
     EXPECT_THROW(list.linkValueSafe(std::make_unique<Null>(), 2, Array::LinkMode::Replace),
                  JsonNull);
     EXPECT_EQ(Printed(root), R"({"a":[null,"two"],"c":3,"copy":[null,"two"]})");

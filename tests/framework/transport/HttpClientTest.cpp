@@ -89,16 +89,24 @@ TEST_F(HttpClientTest, TheBaseClientConnectsASocket) {
 // machine changes no outcome.
 class StreamingReply : public testing::Test {
 protected:
-    // The reply's first piece comes that long after the request, by the game's clock. Its second
-    // comes after a real pause, unless the client has given up by then.
-    int Fetch(int startsAfterSeconds, int millisecondsPerSecond, std::chrono::milliseconds pause) {
+    struct Piece {
+        // Before the piece, a real pause, cut short once the client has given up, and then so
+        // much more time by the game's clock.
+        std::chrono::milliseconds pause;
+        int seconds;
+        const char* text;
+    };
+
+    int Fetch(int millisecondsPerSecond, const std::vector<Piece>& pieces) {
         std::promise<void> clientDone;
+        const std::shared_future<void> gaveUp = clientDone.get_future().share();
         const auto stream = [&](size_t, httplib::DataSink& sink) {
-            engine::Clock::AdvanceSeconds(startsAfterSeconds);
             HttpClient::millisecondsPerSecond = millisecondsPerSecond;
-            sink.os << "first ";
-            clientDone.get_future().wait_for(pause);
-            sink.os << "second";
+            for (const Piece& piece : pieces) {
+                gaveUp.wait_for(piece.pause);
+                engine::Clock::AdvanceSeconds(piece.seconds);
+                sink.os << piece.text;
+            }
             sink.done();
             return true;
         };
@@ -125,12 +133,16 @@ protected:
 TEST_F(StreamingReply, GetsAWholeTimeOutFromItsLatestPiece) {
     HttpClient::timeoutTimer = 1;
     HttpClient::millisecondsPerSecond = 60'000;
-    EXPECT_EQ(Fetch(/*startsAfterSeconds=*/30, /*millisecondsPerSecond=*/200, 300ms), 0);
-    EXPECT_EQ(client.RecvAll(), "first second");
+    // The first piece leaves two seconds, which the last comes well after; the second, which
+    // comes a minute later by the clock, leaves more.
+    const int code = Fetch(/*millisecondsPerSecond=*/1000,
+                           {{0ms, 1, "first "}, {200ms, 60, "second "}, {2500ms, 0, "third"}});
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(client.RecvAll(), "first second third");
 }
 
 TEST_F(StreamingReply, IsCutOffAfterThreeMinutesWithoutCountingAsSilence) {
-    EXPECT_EQ(Fetch(/*startsAfterSeconds=*/3600, /*millisecondsPerSecond=*/1, 30s),
+    EXPECT_EQ(Fetch(/*millisecondsPerSecond=*/1, {{0ms, 3600, "first "}, {30s, 0, "second"}}),
               CURLE_OPERATION_TIMEDOUT);
     EXPECT_EQ(client.RecvAll(), "first ");
     EXPECT_EQ(HttpClient::timeoutTimer, 45);

@@ -46,12 +46,49 @@ void ProgressReporter::OnReset() {
     ++resets_;
     awaitingRecord_ = true;
     upload_.reset();
+    asking_.reset();
 }
 
-void ProgressReporter::OnRecordRead() {
+// The server reads the record before any write that is made from now on.
+void ProgressReporter::OnRecordAskedFor() {
+    if (asking_ && asking_->userID == profile_.userID) return;
+    const Totals now = profile_.progress.GetTotals();
+    asking_ = Asking{profile_.userID, {.before = now, .after = now}};
+}
+
+ProgressReporter::Meanwhile ProgressReporter::PlaySinceAsked() {
+    const Totals now = profile_.progress.GetTotals();
+    std::optional<Asking> asking = std::exchange(asking_, std::nullopt);
+    if (!asking || asking->userID != profile_.userID) return {.before = now, .after = now};
+
+    asking->meanwhile.after = now;
+    return std::move(asking->meanwhile);
+}
+
+void ProgressReporter::OnRecordRead(const Meanwhile& meanwhile) {
     awaitingRecord_ = false;
     upload_.reset();
     if (OfflineStore(profile_.userID).IsAheadOf(profile_.progress.GetTotals())) UploadSaved();
+    KeepOnTop(meanwhile);
+}
+
+// Reports made meanwhile wait behind the read, and are replaced here before they can undo it.
+void ProgressReporter::KeepOnTop(const Meanwhile& meanwhile) {
+    bool granted = false;
+    for (const std::string& id : meanwhile.achievements) {
+        if (profile_.achievements.IsAchieved(id)) continue;
+        profile_.achievements.Add(id);
+        granted = true;
+    }
+    if (granted || calls_.IsWaiting(profile_call::kSetAchievements)) ReportAchievements();
+
+    const bool played = meanwhile.after != meanwhile.before;
+    if (played) {
+        const Totals read = profile_.progress.GetTotals();
+        profile_.progress.SetTotals(Replayed(read, meanwhile.before, meanwhile.after));
+        GameUtil::coinsChanged = true;
+    }
+    if (played || calls_.IsWaiting(profile_call::kReportTotals)) ReportTotals();
 }
 
 // The game does not wait for an upload, and what is sent or saved meanwhile must not undo it.
@@ -125,6 +162,8 @@ void ProgressReporter::GrantAchievement(const std::string& id) {
 
     profile_.achievements.Add(id);
     profile_.obtainedAchievement = id;
+    if (asking_ && asking_->userID == profile_.userID)
+        asking_->meanwhile.achievements.push_back(id);
     ReportAchievements();
 }
 

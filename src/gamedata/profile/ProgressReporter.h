@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gamedata/profile/CallQueue.h"
 #include "gamedata/profile/PlayerProfile.h"
@@ -16,9 +17,21 @@ class ProgressReporter {
 public:
     ProgressReporter(PlayerProfile& profile, CallQueue& calls) : profile_(profile), calls_(calls) {}
 
-    // Between these two the profile holds nobody's progress, and none of it is sent or saved.
+    // What the player has done since the record was asked for, which the record cannot hold.
+    struct Meanwhile {
+        Totals before;
+        Totals after;
+        std::vector<std::string> achievements = {};
+    };
+
+    // Between a reset and the next record the profile holds nobody's progress, and none of it is
+    // sent or saved.
     void OnReset();
-    void OnRecordRead();
+    void OnRecordAskedFor();
+    // Just before the record is read into the profile.
+    Meanwhile PlaySinceAsked();
+    void OnRecordRead(const Meanwhile& meanwhile);
+    void OnPurge() { asking_.reset(); }
 
     void ReportTotals();
     // Both after the profile's balance has been changed.
@@ -43,6 +56,11 @@ private:
         Totals before;  // The profile's when it set out.
     };
 
+    struct Asking {
+        std::string userID;
+        Meanwhile meanwhile;
+    };
+
     Totals LatestTotals() const;
     std::string LatestAchievements() const;
     Moment Now() const;
@@ -55,12 +73,14 @@ private:
     void Adopt(const Moment& upload, const Json::Value& update);
     void AdoptAchievements(const std::string& uploaded);
     void AdoptTotals(const Totals& uploaded, const Totals& before);
+    void KeepOnTop(const Meanwhile& meanwhile);
 
     PlayerProfile& profile_;
     CallQueue& calls_;
     int resets_ = 0;
     bool awaitingRecord_ = false;
     std::optional<Upload> upload_;
+    std::optional<Asking> asking_;
 };
 
 }  // namespace slots

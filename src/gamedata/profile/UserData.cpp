@@ -90,7 +90,10 @@ void UserData::ResetInstance() {
     friends_->Reset();
 }
 
-void UserData::PurgeUserDataConnections() { calls_->Purge(); }
+void UserData::PurgeUserDataConnections() {
+    calls_->Purge();
+    reporter_->OnPurge();
+}
 
 bool UserData::HasPendingWrites() const { return calls_->HasWrites(); }
 
@@ -103,6 +106,7 @@ void UserData::GetUserData() {
         const std::optional<Json::Value> result = ResultOf(reply);
         if (result && askedFor == GetUserID()) GetUserDataResponse(*result);
     };
+    reporter_->OnRecordAskedFor();
     calls_->Send(profile_call::kGetRecord, {GetUserID()}, {onReply});
 }
 
@@ -117,6 +121,7 @@ void UserData::GetUserDataResponse(const Json::Value& result) {
 }
 
 void UserData::ReadRecord(const UserBlob& record, int64_t serverTime) {
+    const ProgressReporter::Meanwhile meanwhile = reporter_->PlaySinceAsked();
     record.ReadInto(profile_);
     bonusClock_->Set(serverTime, record.LastBonusMilliseconds());
     if (record.IsNew()) GameUtil::welcomeBonusPending = true;
@@ -127,7 +132,7 @@ void UserData::ReadRecord(const UserBlob& record, int64_t serverTime) {
         SetUserData(record.Upgrade());
     }
     // Last, so that the upgrade's defaults cannot overwrite totals that are uploaded now.
-    reporter_->OnRecordRead();
+    reporter_->OnRecordRead(meanwhile);
 }
 
 void UserData::SetUserData(const Json::Value& update) {

@@ -2,6 +2,7 @@
 
 #include "engine/system/Thread.h"
 #include "framework/services/TVENotificationCenter.h"
+#include "gamedata/profile/HourlyBonus.h"
 #include "gamedata/profile/ProfileTest.h"
 
 namespace slots {
@@ -28,6 +29,12 @@ protected:
         server.Stall(kReport, 1);
         Spin(gain);
         ASSERT_TRUE(server.WaitForRequests(kReport));
+    }
+    void StallReadOfRecord() {
+        const size_t reads = server.Requests("User.getData").size();
+        server.Stall("User.getData", 1);
+        Player().GetUserData();
+        ASSERT_TRUE(server.WaitForRequests("User.getData", reads + 1));
     }
     void Release() {
         server.Release();
@@ -328,6 +335,69 @@ TEST_F(ProgressTest, NoCoinIsLostWhileTheServerComesAndGoes) {
             default: Spin(amount - 50, amount % 2); balance += amount - 50;
         }
     }
+}
+
+// Each way of gaining coins, made while the record is on its way, in a first login and a relogin.
+TEST_F(ProgressTest, PlayWhileTheRecordIsReadIsKeptOnTopOfItAndReported) {
+    int unlocks = 0;
+    const std::pair<const char*, std::function<void()>> gains[] = {
+        {"a grant", [] { Player().AddCoins(10); }},
+        {"the hourly bonus", [] { hourly_bonus::Collect(); }},
+        {"a spin", [] { Spin(25, 40); }},
+        {"the pick game's score",
+         [] {
+             Player().SetTotalCoins(Player().GetTotalCoins() + 30);
+             Player().SetSpinResult();
+         }},
+        {"an unlock", [&] { Player().UnlockMachine("bought" + std::to_string(++unlocks), 100); }},
+    };
+    for (const bool relogin : {false, true}) {
+        for (const auto& [name, gain] : gains) {
+            SCOPED_TRACE(std::string(name) + (relogin ? " in a relogin" : " in a first login"));
+            const Totals record{.xp = Player().GetXP(), .totalCoins = Player().GetTotalCoins()};
+            if (relogin) {
+                Player().ResetInstance();
+            } else {
+                UserData::ForceResetInstance();
+                Player().SetUserID(kUser);
+            }
+            StallReadOfRecord();
+            const Totals before{.xp = Player().GetXP(), .totalCoins = Player().GetTotalCoins()};
+            gain();
+            const int64_t coins = Player().GetTotalCoins() - before.totalCoins;
+            const int xp = Player().GetXP() - before.xp;
+            ASSERT_NE(coins, 0);
+            Release();
+
+            ExpectBalanceEverywhere(record.totalCoins + coins);
+            EXPECT_EQ(Player().GetXP(), record.xp + xp);
+            EXPECT_EQ(server.Field("xp"), std::to_string(record.xp + xp));
+            server.Mend();
+        }
+    }
+}
+
+TEST_F(ProgressTest, ANewRecordsWelcomeBonusDoesNotUndoAGrantMadeWhileItWasRead) {
+    server.PlantRecord("{}", "newcomer");
+    Player().ResetInstance();
+    Player().SetUserID("newcomer");
+    StallReadOfRecord();
+    Player().AddCoins(10);
+    Release();
+    EXPECT_EQ(Player().GetTotalCoins(), 20'010);
+    EXPECT_EQ(server.Field("coins", "newcomer"), "20010");
+}
+
+TEST_F(ProgressTest, AnAchievementWhileTheRecordIsReadJoinsTheRecordsOwn) {
+    server.PlantRecord(R"({"achievements_": {"S": "{\"a_5\":1}"}})");
+    UserData::ForceResetInstance();
+    Player().SetUserID(kUser);
+    StallReadOfRecord();
+    Player().SetAchievement("a_1");
+    Release();
+
+    EXPECT_EQ(server.Field("achievements_"), R"({"a_5":1,"a_1":1})");
+    EXPECT_TRUE(Player().IsAchieved("a_5") && Player().IsAchieved("a_1"));
 }
 
 TEST_F(ProgressTest, AchievementsComeFromTheMillionAndEveryTenthLevelOnce) {

@@ -90,6 +90,23 @@ TEST_F(Loading, AGuestLogsInLinksASocialAccountAndLogsOutAgain) {
     EXPECT_EQ(Misc().GetInteger(stored_key::kLogSessionCount, 0), 3);
 }
 
+TEST_F(Loading, WhatAGuestWonOfflineGoesToTheSocialAccountLinkedNext) {
+    ReachLobby();
+    server.Stop();
+    shell.SetNetworkConnected(false);
+    Player().AddCoins(700);
+    ASSERT_TRUE(game.Until([] { return !Player().HasPendingWrites(); }));
+    server.Start();
+    shell.SetNetworkConnected(true);
+
+    WriteSocialProfile();
+    LogInWithSocialNetwork();
+    ReachLobby();
+    EXPECT_EQ(Player().GetUserID(), kSocialUser);
+    EXPECT_EQ(Player().GetTotalCoins(), 5700);
+    EXPECT_EQ(server.Field("coins", kSocialUser), "5700");
+}
+
 TEST_F(Loading, ASocialPlayerLogsInFromTheStart) {
     server.PlantPlayer(777, 0, kSocialUser);
     WriteSocialProfile();

@@ -22,8 +22,6 @@ constexpr int64_t kSocialIDOffset = 235;
 constexpr char kNoID[] = "EMPTY";
 constexpr char kFeedbackSubject[] = "Customer FeedBack - Mobile";
 
-std::string StoredGameID() { return Misc().GetString(stored_key::kUniqueGameID, kNoID); }
-
 Json::Value TextOrNull(const std::string& text) {
     return text.empty() ? Json::Value() : Json::Value(text);
 }
@@ -36,6 +34,8 @@ void AddTextSet(Json::Value& update, const char* key, const std::vector<std::str
 }  // namespace
 
 std::string DeviceUserID(const std::string& deviceID) { return kUserIDPrefix + deviceID; }
+
+std::string StoredGameID() { return Misc().GetString(stored_key::kUniqueGameID, kNoID); }
 
 std::string SocialUserID(const std::string& numericID) {
     return kUserIDPrefix + std::to_string(AddAmounts(engine::ToInt64(numericID), kSocialIDOffset));

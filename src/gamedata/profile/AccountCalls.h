@@ -10,6 +10,8 @@ namespace slots {
 // The ids by which the server knows a device and a member of the social network.
 std::string DeviceUserID(const std::string& deviceID);
 std::string SocialUserID(const std::string& numericID);
+// The game id that this device plays under as a guest; "EMPTY" before the server has given one.
+std::string StoredGameID();
 
 // The calls that settle who the player is, and tell the server how to reach them.
 class AccountCalls {

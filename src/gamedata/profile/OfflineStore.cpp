@@ -33,6 +33,8 @@ std::string OfflineStore::SavedAchievements(const std::string& current) const {
     return Misc().GetString(Key(stored_key::kSavedAchievements), current);
 }
 
+bool OfflineStore::HasSaved() const { return HasUnsentTotals() || !SavedAchievements("").empty(); }
+
 bool OfflineStore::HasUnsentTotals() const {
     return Misc().GetBoolean(Key(stored_key::kSavedTotalsUnsent), false);
 }

@@ -17,6 +17,8 @@ public:
     Totals SavedTotals(const Totals& current) const;
     std::string SavedAchievements(const std::string& current) const;
 
+    // Whether any progress is kept here.
+    bool HasSaved() const;
     // From a save until the server has stored totals that are as new.
     bool HasUnsentTotals() const;
     void MarkTotalsSent() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/system/Log.h"
 #include "framework/screen/PopUpManager.h"
 #include "gamedata/GameUtil.h"
 #include "gamedata/profile/BlobAttribute.h"
@@ -9,6 +10,7 @@
 #include "gamedata/profile/OfflineStore.h"
 #include "gamedata/profile/Platform.h"
 #include "gamedata/profile/RecordFields.h"
+#include "gamedata/profile/UserBlob.h"
 #include "popups/notices/ConnectionLostPopUp.h"
 
 namespace slots {
@@ -199,6 +201,48 @@ void ProgressReporter::UploadSaved() {
         OnUploadFailed(upload, update, failure);
     };
     calls_.Send(profile_call::kUploadSaved, {upload.userID, update}, {onEcho, onFailure});
+}
+
+void ProgressReporter::CompleteRecordOf(const std::string& userID, std::function<void()> then) {
+    if (!OfflineStore(userID).HasSaved() && !calls_.HasWrites()) return then();
+
+    // Read only once the writes before have ended, which may still leave totals on the device.
+    const auto onRecord = [this, userID, then](const std::string& reply) {
+        const Json::Value record = Member(ResultOf(reply).value_or(Json::nullValue), "user");
+        if (!record.isObject()) {
+            engine::LogFailure("The record of %s did not come; its saved progress waits",
+                               userID.c_str());
+            return then();
+        }
+        UploadSavedInto(userID, record, then);
+    };
+    calls_.Send(profile_call::kGetRecord, {userID}, {onRecord});
+}
+
+// Like an upload at a login, but nothing of it is played on.
+void ProgressReporter::UploadSavedInto(const std::string& userID, const Json::Value& record,
+                                       const std::function<void()>& then) {
+    PlayerProfile stored;
+    UserBlob(record, profile_).ReadInto(stored);
+    const OfflineStore store(userID);
+    const Totals totals = stored.progress.GetTotals();
+    const bool ahead = store.IsAheadOf(totals);
+    const std::string& held = stored.achievements.Text();
+    const std::string achievements = id_set::Union(held, store.SavedAchievements(held));
+
+    Json::Value update = ahead ? TotalsUpdate(store.SavedTotals(totals)) : Json::objectValue;
+    if (achievements != held)
+        update[record_field::kAchievements] = CreateJsonToSetData(achievements, kText);
+    if (update.empty()) return then();
+
+    const auto onStored = [store, ahead, then](const std::string&) {
+        if (ahead) store.MarkTotalsSent();
+        then();
+    };
+    const auto onFailure = [then](CallFailure failure) {
+        if (failure != CallFailure::Resent) then();
+    };
+    calls_.Send(profile_call::kUploadSaved, {userID, update}, {onStored, onFailure});
 }
 
 void ProgressReporter::OnUploadFailed(const Moment& upload, const Json::Value& update,

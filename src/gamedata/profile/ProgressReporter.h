@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ public:
     void ReportUnlock(const std::string& machine, int64_t cost);
     void GrantAchievement(const std::string& id);
     void UploadSaved();
+    // What the device keeps of this player goes into their record first, where the server still
+    // lacks it: a social account that is linked takes over the guest's record as it stands.
+    void CompleteRecordOf(const std::string& userID, std::function<void()> then);
 
 private:
     // The profile at the moment of a call, which may end under another login.
@@ -74,6 +78,8 @@ private:
     void AdoptAchievements(const std::string& uploaded);
     void AdoptTotals(const Totals& uploaded, const Totals& before);
     void KeepOnTop(const Meanwhile& meanwhile);
+    void UploadSavedInto(const std::string& userID, const Json::Value& record,
+                         const std::function<void()>& then);
 
     PlayerProfile& profile_;
     CallQueue& calls_;

@@ -156,7 +156,9 @@ void UserData::SetGuestDeviceID(const std::string& id) { guestDeviceID_ = Device
 
 void UserData::GetUniqueUserIDFromServer() { account_->FetchGameID(); }
 
-void UserData::SyncAccounts() { account_->LinkToSocialAccount(); }
+void UserData::SyncAccounts() {
+    reporter_->CompleteRecordOf(StoredGameID(), [this] { account_->LinkToSocialAccount(); });
+}
 
 void UserData::GetFBAppUserID() {
     observations_.Add(notification::kOlderFBAppUserIDReceived,

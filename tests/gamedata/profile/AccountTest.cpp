@@ -76,6 +76,48 @@ TEST_F(AccountTest, LinkingASocialAccountCarriesOverEvenTheLastSpin) {
     EXPECT_EQ(server.Field("coins", "slots_1235"), "1003");
 }
 
+// The relogin order: reset, link, read. An account with progress of its own keeps it, and the
+// guest's stays with the guest.
+TEST_F(AccountTest, WhatAGuestWonOfflineGoesToTheAccountLinkedNext) {
+    constexpr char kAccount[] = "slots_1235";
+    for (const bool accountHasProgress : {false, true}) {
+        SCOPED_TRACE(accountHasProgress ? "an account with progress" : "a new account");
+        server.PlantRecord("{}", kAccount);
+        if (accountHasProgress) server.PlantPlayer(7000, 50, kAccount);
+        GameUtil::GetInstance()->SetFBLogin(false);
+        Misc().SaveString("uniqueGameID", kUser);
+        LogInWith(1000);
+        server.Stop();
+        shell.SetNetworkConnected(false);
+        Spin(500, 300);
+        Player().SetAchievement("a_1");
+        Settle();
+        const std::string guestCoins = std::to_string(Player().GetTotalCoins());
+        const std::string guestXp = std::to_string(Player().GetXP());
+        server.Start();
+        shell.SetNetworkConnected(true);
+
+        Player().ResetInstance();
+        GameUtil::GetInstance()->SetFBLogin(true);
+        Player().SetUserID("1000");
+        Player().SyncAccounts();
+        Settle();
+        Player().GetUserData();
+        Settle();
+
+        const std::string coins = accountHasProgress ? "7000" : guestCoins;
+        const std::string xp = accountHasProgress ? "50" : guestXp;
+        EXPECT_EQ(std::to_string(Player().GetTotalCoins()), coins);
+        EXPECT_EQ(std::to_string(Player().GetXP()), xp);
+        EXPECT_EQ(server.Field("coins", kAccount), coins);
+        EXPECT_EQ(server.Field("xp", kAccount), xp);
+        EXPECT_EQ(Player().IsAchieved("a_1"), !accountHasProgress);
+        EXPECT_EQ(server.Field("coins"), guestCoins);
+        EXPECT_EQ(server.Field("achievements_"), R"({"a_1":1})");
+        EXPECT_FALSE(Player().HasPendingWrites());
+    }
+}
+
 TEST_F(AccountTest, TheLastBonusIsCarriedOverToTheLocalClock) {
     const Inbox known(notification::kHourlyBonus);
     server.ReplyWith("requestBonusTime", R"({"result": {"currentTime": 5000000000.7}})", 1);

@@ -224,11 +224,19 @@ void UserData::ResetHourlyBonus() { bonusClock_->Restart(GetUserID()); }
 // Machines
 
 void UserData::GetUnlockedMachines() {
-    const auto onReply = [this](const std::string& reply) {
+    const auto onReply = [this, asked = profile_.unlockedMachines](const std::string& reply) {
         const std::optional<Json::Value> machines = ResultOf(reply);
         if (!machines) return;
 
-        profile_.unlockedMachines = LeadingStrings(*machines);
+        // An unlock made while the list was on its way reaches the server after it.
+        std::vector<std::string> unlocked = LeadingStrings(*machines);
+        for (const std::string& machine : profile_.unlockedMachines) {
+            const auto isIn = [&](const auto& list) {
+                return std::ranges::count(list, machine) > 0;
+            };
+            if (!isIn(asked) && !isIn(unlocked)) unlocked.push_back(machine);
+        }
+        profile_.unlockedMachines = std::move(unlocked);
         tolvane::Post(notification::kClientGetMachineUnlockData);
     };
     calls_->Send(profile_call::kGetMachines, {GetUserID()}, {onReply});

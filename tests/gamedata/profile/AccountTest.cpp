@@ -164,6 +164,18 @@ TEST_F(AccountTest, TheServersListOfMachinesReplacesTheLocalOne) {
     EXPECT_THAT(known.texts, SizeIs(2));
 }
 
+TEST_F(AccountTest, AMachineUnlockedWhileTheListIsReadStaysUnlocked) {
+    LogInWith(1000);
+    server.Stall("getWorlds", 1);
+    Player().GetUnlockedMachines();
+    ASSERT_TRUE(server.WaitForRequests("getWorlds"));
+    Player().UnlockMachine("petsonboard", 0);
+    server.Release();
+    Settle();
+    EXPECT_TRUE(Player().IsMachineUnlocked("petsonboard"));
+    EXPECT_THAT(server.UnlockedMachines(), ElementsAre("petsonboard"));
+}
+
 TEST_F(AccountTest, PromotionsAndSegmentationAreSentWhole) {
     LogInWith(1000);
     for (const char* promotion : {"17", "7", "8", "7"}) Player().SetCrossPromoShown(promotion);

@@ -27,16 +27,17 @@ void CallQueue::Call::Save() const {
     if (handlers.save) handlers.save();
 }
 
-void CallQueue::Send(const ProfileCall& kind, RequestParams params, CallHandlers handlers) {
+bool CallQueue::Send(const ProfileCall& kind, RequestParams params, CallHandlers handlers) {
     Call call{&kind, *params.begin(), ProfileRequestText(kind.method, params), std::move(handlers)};
     if (!kind.endsWithLineFeed) std::erase(call.text, '\n');
 
     // The newest total goes to the back, behind every grant that it holds.
     calls_.remove_if([&](const Call& earlier) { return call.Replaces(earlier); });
-    if (std::ranges::none_of(calls_, [&](const Call& earlier) { return call.Repeats(earlier); })) {
-        calls_.push_back(std::move(call));
-    }
+    const bool isNew =
+        std::ranges::none_of(calls_, [&](const Call& earlier) { return call.Repeats(earlier); });
+    if (isNew) calls_.push_back(std::move(call));
     Advance();
+    return isNew;
 }
 
 void CallQueue::Purge() {

@@ -27,7 +27,8 @@ CallHandlers Announcing(const char* notificationName);
 // already holds it, and the record is never read from under a write.
 class CallQueue {
 public:
-    void Send(const ProfileCall& kind, RequestParams params, CallHandlers handlers = {});
+    // False for a read that asks what a read under way already asks: that one's handlers answer.
+    bool Send(const ProfileCall& kind, RequestParams params, CallHandlers handlers = {});
     // Abandons the calls in flight and the reads that wait.
     void Purge();
 

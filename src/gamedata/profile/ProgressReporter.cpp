@@ -216,7 +216,9 @@ void ProgressReporter::CompleteRecordOf(const std::string& userID, std::function
         }
         UploadSavedInto(userID, record, then);
     };
-    calls_.Send(profile_call::kGetRecord, {userID}, {onRecord});
+    // A read that is already under way answers somebody else; the progress then waits on the
+    // device.
+    if (!calls_.Send(profile_call::kGetRecord, {userID}, {onRecord})) then();
 }
 
 // Like an upload at a login, but nothing of it is played on.

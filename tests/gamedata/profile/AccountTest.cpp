@@ -118,6 +118,24 @@ TEST_F(AccountTest, WhatAGuestWonOfflineGoesToTheAccountLinkedNext) {
     }
 }
 
+TEST_F(AccountTest, ALinkDoesNotWaitForeverOnAReadOfTheGuestThatIsUnderWay) {
+    const Inbox linked(notification::kClientSyncData);
+    Misc().SaveString("uniqueGameID", kUser);
+    LogInWith(1000);
+    Misc().SaveBoolean(std::string(kUser) + "_totalsUnsent", true);
+    server.Stall("User.getData", 1);
+    Player().GetUserData();
+    ASSERT_TRUE(server.WaitForRequests("User.getData", 2));
+
+    Player().ResetInstance();
+    GameUtil::GetInstance()->SetFBLogin(true);
+    Player().SetUserID("1000");
+    Player().SyncAccounts();
+    server.Release();
+    Settle();
+    EXPECT_THAT(linked.texts, SizeIs(1));
+}
+
 TEST_F(AccountTest, TheLastBonusIsCarriedOverToTheLocalClock) {
     const Inbox known(notification::kHourlyBonus);
     server.ReplyWith("requestBonusTime", R"({"result": {"currentTime": 5000000000.7}})", 1);

@@ -31,8 +31,14 @@ bool CallQueue::Send(const ProfileCall& kind, RequestParams params, CallHandlers
     Call call{&kind, *params.begin(), ProfileRequestText(kind.method, params), std::move(handlers)};
     if (!kind.endsWithLineFeed) std::erase(call.text, '\n');
 
-    // The newest total goes to the back, behind every grant that it holds.
-    calls_.remove_if([&](const Call& earlier) { return call.Replaces(earlier); });
+    // The newest total goes to the back, behind every grant that it holds. A read keeps the writes
+    // before it, since they are what it is to find.
+    const auto afterRead = std::find_if(calls_.rbegin(), calls_.rend(), [&](const Call& earlier) {
+        return !earlier.kind->IsWrite() && call.WaitsFor(earlier);
+    });
+    for (auto earlier = afterRead.base(); earlier != calls_.end();) {
+        earlier = call.Replaces(*earlier) ? calls_.erase(earlier) : std::next(earlier);
+    }
     const bool isNew =
         std::ranges::none_of(calls_, [&](const Call& earlier) { return call.Repeats(earlier); });
     if (isNew) calls_.push_back(std::move(call));

@@ -43,12 +43,11 @@ void OfflineStore::MarkTotalsSent() const {
     if (HasUnsentTotals()) Misc().SaveBoolean(Key(stored_key::kSavedTotalsUnsent), false);
 }
 
-bool OfflineStore::IsAheadOf(const Totals& record) const {
-    const Totals saved = SavedTotals({});
-    if (saved.xp != record.xp) return saved.xp > record.xp;
-    if (saved.totalSpins != record.totalSpins) return saved.totalSpins > record.totalSpins;
+bool KeptTotals::IsAheadOf(const Totals& record) const {
+    if (totals.xp != record.xp) return totals.xp > record.xp;
+    if (totals.totalSpins != record.totalSpins) return totals.totalSpins > record.totalSpins;
     // A bonus brings coins without a spin, so only the mark tells it from an outdated save.
-    return HasUnsentTotals() && saved.totalCoins > record.totalCoins;
+    return unsent && totals.totalCoins > record.totalCoins;
 }
 
 }  // namespace slots

@@ -6,6 +6,15 @@
 
 namespace slots {
 
+// Totals that the device keeps, and whether the server may still lack them.
+struct KeptTotals {
+    Totals totals;
+    bool unsent = false;
+
+    // Whether they hold progress that the record's lack.
+    bool IsAheadOf(const Totals& record) const;
+};
+
 // What the device keeps of one player's progress when the server could not be told.
 class OfflineStore {
 public:
@@ -22,8 +31,8 @@ public:
     // From a save until the server has stored totals that are as new.
     bool HasUnsentTotals() const;
     void MarkTotalsSent() const;
-    // Whether the saved totals hold progress that the record's lack.
-    bool IsAheadOf(const Totals& record) const;
+    KeptTotals Kept() const { return {SavedTotals({}), HasUnsentTotals()}; }
+    bool IsAheadOf(const Totals& record) const { return Kept().IsAheadOf(record); }
 
 private:
     std::string Key(const char* name) const { return userID_ + '_' + name; }

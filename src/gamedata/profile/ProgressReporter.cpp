@@ -55,13 +55,20 @@ void ProgressReporter::OnReset() {
 void ProgressReporter::OnRecordAskedFor() {
     if (asking_ && asking_->userID == profile_.userID) return;
     const Totals now = profile_.progress.GetTotals();
-    asking_ = Asking{profile_.userID, {.before = now, .after = now}};
+    const KeptTotals kept = OfflineStore(profile_.userID).Kept();
+    asking_ = Asking{profile_.userID, {.before = now, .after = now, .kept = kept}};
+}
+
+void ProgressReporter::OnRecordAskEnded(const std::string& userID) {
+    if (asking_ && asking_->userID == userID) asking_.reset();
 }
 
 ProgressReporter::Meanwhile ProgressReporter::PlaySinceAsked() {
     const Totals now = profile_.progress.GetTotals();
     std::optional<Asking> asking = std::exchange(asking_, std::nullopt);
-    if (!asking || asking->userID != profile_.userID) return {.before = now, .after = now};
+    if (!asking || asking->userID != profile_.userID) {
+        return {.before = now, .after = now, .kept = OfflineStore(profile_.userID).Kept()};
+    }
 
     asking->meanwhile.after = now;
     return std::move(asking->meanwhile);
@@ -70,7 +77,7 @@ ProgressReporter::Meanwhile ProgressReporter::PlaySinceAsked() {
 void ProgressReporter::OnRecordRead(const Meanwhile& meanwhile) {
     awaitingRecord_ = false;
     upload_.reset();
-    if (OfflineStore(profile_.userID).IsAheadOf(profile_.progress.GetTotals())) UploadSaved();
+    if (meanwhile.kept.IsAheadOf(profile_.progress.GetTotals())) UploadSaved(meanwhile.kept.totals);
     KeepOnTop(meanwhile);
 }
 
@@ -182,12 +189,16 @@ void ProgressReporter::ReportAchievements() {
 }
 
 void ProgressReporter::UploadSaved() {
+    UploadSaved(OfflineStore(profile_.userID).SavedTotals(Now().totals));
+}
+
+void ProgressReporter::UploadSaved(const Totals& saved) {
     if (awaitingRecord_ || upload_) return;
 
     const Moment upload = Now();
     const OfflineStore store(upload.userID);
     const std::string& held = profile_.achievements.Text();
-    upload_ = Upload{.totals = store.SavedTotals(upload.totals),
+    upload_ = Upload{.totals = saved,
                      .achievements = id_set::Union(store.SavedAchievements(held), held),
                      .before = upload.totals};
     Json::Value update = TotalsUpdate(upload_->totals);
@@ -278,6 +289,11 @@ void ProgressReporter::AdoptAchievements(const std::string& uploaded) {
 void ProgressReporter::AdoptTotals(const Totals& uploaded, const Totals& before) {
     const Totals after = profile_.progress.GetTotals();
     profile_.progress.SetTotals(Replayed(uploaded, before, after));
+    // A record asked for now is read after the upload, and holds it.
+    if (asking_ && asking_->userID == profile_.userID) {
+        Totals& asked = asking_->meanwhile.before;
+        asked = Replayed(uploaded, before, asked);
+    }
     GameUtil::coinsChanged = true;
     if (after != before || calls_.IsWaiting(profile_call::kReportTotals)) ReportTotals();
 }

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "gamedata/profile/CallQueue.h"
+#include "gamedata/profile/OfflineStore.h"
 #include "gamedata/profile/PlayerProfile.h"
 
 namespace slots {
-
-class OfflineStore;
 
 // Sees to it that coins, totals and achievements reach the server. What does not get through is
 // saved on the device, under the user id that it was sent for, and uploaded at the next login.
@@ -23,12 +22,17 @@ public:
         Totals before;
         Totals after;
         std::vector<std::string> achievements = {};
+        // As the device kept them when the record was asked for: later saves hold play of the
+        // meanwhile.
+        KeptTotals kept = {};
     };
 
     // Between a reset and the next record the profile holds nobody's progress, and none of it is
     // sent or saved.
     void OnReset();
     void OnRecordAskedFor();
+    // However the question ended, what comes after it is in the next record.
+    void OnRecordAskEnded(const std::string& userID);
     // Just before the record is read into the profile.
     Meanwhile PlaySinceAsked();
     void OnRecordRead(const Meanwhile& meanwhile);
@@ -77,6 +81,7 @@ private:
     void Adopt(const Moment& upload, const Json::Value& update);
     void AdoptAchievements(const std::string& uploaded);
     void AdoptTotals(const Totals& uploaded, const Totals& before);
+    void UploadSaved(const Totals& saved);
     void KeepOnTop(const Meanwhile& meanwhile);
     void UploadSavedInto(const std::string& userID, const Json::Value& record,
                          const std::function<void()>& then);

@@ -105,9 +105,13 @@ void UserData::GetUserData() {
     const auto onReply = [this, askedFor = GetUserID()](const std::string& reply) {
         const std::optional<Json::Value> result = ResultOf(reply);
         if (result && askedFor == GetUserID()) GetUserDataResponse(*result);
+        reporter_->OnRecordAskEnded(askedFor);
+    };
+    const auto onFailure = [this, askedFor = GetUserID()](CallFailure failure) {
+        if (failure != CallFailure::Resent) reporter_->OnRecordAskEnded(askedFor);
     };
     reporter_->OnRecordAskedFor();
-    calls_->Send(profile_call::kGetRecord, {GetUserID()}, {onReply});
+    calls_->Send(profile_call::kGetRecord, {GetUserID()}, {onReply, onFailure});
 }
 
 void UserData::GetUserDataResponse(const Json::Value& result) {

@@ -321,7 +321,13 @@ TEST_F(ProgressTest, NoCoinIsLostWhileTheServerComesAndGoes) {
             case 0: server.Break("", Fault::Nonsense); break;
             case 1: server.Mend(); break;
             case 2: shell.SetNetworkConnected(amount % 2); break;
-            case 3: Settle(); break;
+            case 3:
+                if (amount % 3 == 0) {
+                    Player().GetUserData();
+                } else {
+                    Settle();
+                }
+                break;
             case 4:
                 Settle();
                 Restart();
@@ -386,6 +392,41 @@ TEST_F(ProgressTest, ANewRecordsWelcomeBonusDoesNotUndoAGrantMadeWhileItWasRead)
     Release();
     EXPECT_EQ(Player().GetTotalCoins(), 20'010);
     EXPECT_EQ(server.Field("coins", "newcomer"), "20010");
+}
+
+TEST_F(ProgressTest, WhatTheRecordHoldsIsNotPlayedOnTopOfItAgain) {
+    server.Break("User.getData", Fault::Nonsense, 1);
+    Player().GetUserData();
+    Settle();
+    Player().AddCoins(-1);
+    Settle();
+    Player().GetUserData();
+    Settle();
+    ExpectBalanceEverywhere(999);
+
+    StallReportOf(2);
+    Spin(2);
+    Player().GetUserData();
+    Spin(4);
+    Release();
+    ExpectBalanceEverywhere(1007);
+
+    GoOffline();
+    Spin(100);
+    Settle();
+    server.Start();
+    shell.SetNetworkConnected(true);
+    StallReportOf(8);
+    Player().GetUserData();
+    Spin(16);
+    Release();
+    ExpectBalanceEverywhere(1131);
+
+    StartUploadOfAWin([&] { server.Stall(kUpload); });
+    ASSERT_TRUE(server.WaitForRequests(kUpload));
+    Player().GetUserData();
+    Release();
+    ExpectBalanceEverywhere(1631);
 }
 
 TEST_F(ProgressTest, AnAchievementWhileTheRecordIsReadJoinsTheRecordsOwn) {

@@ -44,11 +44,16 @@ Totals Replayed(const Totals& base, const Totals& before, const Totals& after) {
 
 }  // namespace
 
-void ProgressReporter::OnReset() {
+void ProgressReporter::OnReset(const Totals& played) {
     ++resets_;
     awaitingRecord_ = true;
     upload_.reset();
-    asking_.reset();
+    // A record under way still comes, and still lacks what was played before the reset.
+    if (!asking_) return;
+    std::vector<Stretch>& stretches = asking_->meanwhile.stretches;
+    stretches.back().to = played;
+    const Totals now = profile_.progress.GetTotals();
+    stretches.push_back({now, now});
 }
 
 // The server reads the record before any write that is made from now on.
@@ -56,7 +61,7 @@ void ProgressReporter::OnRecordAskedFor() {
     if (asking_ && asking_->userID == profile_.userID) return;
     const Totals now = profile_.progress.GetTotals();
     const KeptTotals kept = OfflineStore(profile_.userID).Kept();
-    asking_ = Asking{profile_.userID, {.before = now, .after = now, .kept = kept}};
+    asking_ = Asking{profile_.userID, {.stretches = {{now, now}}, .kept = kept}};
 }
 
 void ProgressReporter::OnRecordAskEnded(const std::string& userID) {
@@ -67,10 +72,10 @@ ProgressReporter::Meanwhile ProgressReporter::PlaySinceAsked() {
     const Totals now = profile_.progress.GetTotals();
     std::optional<Asking> asking = std::exchange(asking_, std::nullopt);
     if (!asking || asking->userID != profile_.userID) {
-        return {.before = now, .after = now, .kept = OfflineStore(profile_.userID).Kept()};
+        return {.stretches = {}, .kept = OfflineStore(profile_.userID).Kept()};
     }
 
-    asking->meanwhile.after = now;
+    asking->meanwhile.stretches.back().to = now;
     return std::move(asking->meanwhile);
 }
 
@@ -91,10 +96,12 @@ void ProgressReporter::KeepOnTop(const Meanwhile& meanwhile) {
     }
     if (granted || calls_.IsWaiting(profile_call::kSetAchievements)) ReportAchievements();
 
-    const bool played = meanwhile.after != meanwhile.before;
+    const bool played = std::ranges::any_of(
+        meanwhile.stretches, [](const Stretch& stretch) { return stretch.to != stretch.from; });
     if (played) {
-        const Totals read = profile_.progress.GetTotals();
-        profile_.progress.SetTotals(Replayed(read, meanwhile.before, meanwhile.after));
+        Totals totals = profile_.progress.GetTotals();
+        for (const auto& [from, to] : meanwhile.stretches) totals = Replayed(totals, from, to);
+        profile_.progress.SetTotals(totals);
         GameUtil::coinsChanged = true;
     }
     if (played || calls_.IsWaiting(profile_call::kReportTotals)) ReportTotals();
@@ -291,7 +298,7 @@ void ProgressReporter::AdoptTotals(const Totals& uploaded, const Totals& before)
     profile_.progress.SetTotals(Replayed(uploaded, before, after));
     // A record asked for now is read after the upload, and holds it.
     if (asking_ && asking_->userID == profile_.userID) {
-        Totals& asked = asking_->meanwhile.before;
+        Totals& asked = asking_->meanwhile.stretches.back().from;
         asked = Replayed(uploaded, before, asked);
     }
     GameUtil::coinsChanged = true;

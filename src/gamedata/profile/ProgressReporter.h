@@ -17,10 +17,15 @@ class ProgressReporter {
 public:
     ProgressReporter(PlayerProfile& profile, CallQueue& calls) : profile_(profile), calls_(calls) {}
 
+    // Play from one set of totals to another.
+    struct Stretch {
+        Totals from;
+        Totals to;
+    };
     // What the player has done since the record was asked for, which the record cannot hold.
     struct Meanwhile {
-        Totals before;
-        Totals after;
+        // A reset in between starts another stretch, from the profile it leaves.
+        std::vector<Stretch> stretches;
         std::vector<std::string> achievements = {};
         // As the device kept them when the record was asked for: later saves hold play of the
         // meanwhile.
@@ -28,8 +33,8 @@ public:
     };
 
     // Between a reset and the next record the profile holds nobody's progress, and none of it is
-    // sent or saved.
-    void OnReset();
+    // sent or saved. After the profile has been reset, with what it held before.
+    void OnReset(const Totals& played);
     void OnRecordAskedFor();
     // However the question ended, what comes after it is in the next record.
     void OnRecordAskEnded(const std::string& userID);

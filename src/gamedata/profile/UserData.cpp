@@ -79,7 +79,7 @@ UserData* UserData::GetInstance() {
 void UserData::ForceResetInstance() { SharedProfile() = nullptr; }
 
 void UserData::ResetInstance() {
-    reporter_->OnReset();
+    const Totals played = profile_.progress.GetTotals();
     profile_.details = {};
     profile_.progress.SetCoins(0);
     profile_.progress.SetXp(0);
@@ -88,6 +88,7 @@ void UserData::ResetInstance() {
     profile_.achievementObtained = false;
     bonusWin_ = 0;
     friends_->Reset();
+    reporter_->OnReset(played);
 }
 
 void UserData::PurgeUserDataConnections() {

@@ -383,6 +383,19 @@ TEST_F(ProgressTest, PlayWhileTheRecordIsReadIsKeptOnTopOfItAndReported) {
     }
 }
 
+TEST_F(ProgressTest, AReloginWhileTheRecordIsReadKeepsThePlayOfBoth) {
+    StallReadOfRecord();
+    Player().AddCoins(10);
+    Player().SetAchievement("a_1");
+    Player().ResetInstance();
+    Player().GetUserData();
+    Player().AddCoins(20);
+    Release();
+    ExpectBalanceEverywhere(1030);
+    EXPECT_TRUE(Player().IsAchieved("a_1"));
+    EXPECT_EQ(server.Field("achievements_"), R"({"a_1":1})");
+}
+
 TEST_F(ProgressTest, ANewRecordsWelcomeBonusDoesNotUndoAGrantMadeWhileItWasRead) {
     server.PlantRecord("{}", "newcomer");
     Player().ResetInstance();

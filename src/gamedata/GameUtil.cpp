@@ -6,6 +6,7 @@
 #include "engine/core/Text.h"
 #include "engine/graphics/GlState.h"
 #include "framework/screen/EngineUtils.h"
+#include "framework/screen/PopUpManager.h"
 #include "framework/screen/TVEGameScreen.h"
 #include "framework/services/TVEDate.h"
 #include "gamedata/config/CrossPromoGame.h"
@@ -94,6 +95,8 @@ engine::Ref<tolvane::TVEGameScreen> GameUtil::LoadMiniGame(const std::string& ma
 }
 
 void GameUtil::ResetAllGameData() {
+    // Into the profile that has earned them, before it goes.
+    tolvane::PopUps().dismissAll();
     Player().ResetInstance();
     GameData::ResetInstance();
     HUD::GetInstance()->ResetInstance();

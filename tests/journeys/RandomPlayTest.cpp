@@ -126,7 +126,7 @@ TEST_P(RefereeTest, Notices) {
     VisitLobby();
     Leaks leaks;
     drive::Referee referee(Ledger::Server::Sound);
-    game.AfterEachFrame([&] { referee.Watch(/*released=*/false); });
+    game.AfterEachFrame([&] { referee.Watch(); });
     game.Wait();
 
     const auto visitAgainAndAgain = [&] {

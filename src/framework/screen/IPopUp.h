@@ -21,6 +21,12 @@ public:
     virtual int HandleEndAt(int x, int y) = 0;
     virtual int GetPopUpID() = 0;
     virtual void HandleShaderReset() {}
+
+    // A popup that brings the player something (coins, or the news of a reward) is owed to them:
+    // the queue never throws it away unseen.
+    virtual bool IsOwed() const { return false; }
+    // Hands over what an owed popup brings, when it has to go without being answered.
+    virtual void Settle() {}
 };
 
 }  // namespace tolvane

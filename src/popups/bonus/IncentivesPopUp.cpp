@@ -35,10 +35,15 @@ void IncentivesPopUp::DrawThanksFor(std::string_view deed) {
 
 int IncentivesPopUp::HandleEndAt(int x, int y) {
     if (buttons_.Release(x, y) == kCollect) {
-        Player().AddCoins(coins_);
+        Pay();
         Dismiss();
     }
     return kNoButton;
+}
+
+void IncentivesPopUp::Pay() const {
+    Player().AddCoins(coins_);
+    GameUtil::coinsChanged = true;
 }
 
 }  // namespace slots

@@ -9,7 +9,8 @@ namespace slots {
 // What the player is thanked for: a published story, or trying another game.
 enum class INCENTIVE_TYPE { Share, CrossPromo };
 
-// Thanks the player with coins, which its button pays. It removes itself and reports no button.
+// Thanks the player with coins, which its button pays, or the popup itself when it goes unanswered.
+// It removes itself and reports no button.
 class IncentivesPopUp : public PopUp {
 public:
     enum Button { kCollect };
@@ -20,8 +21,11 @@ public:
     void LoadContent() override;
     void Draw() override;
     int HandleEndAt(int x, int y) override;
+    bool IsOwed() const override { return true; }
+    void Settle() override { Pay(); }
 
 private:
+    void Pay() const;
     void DrawThanksFor(std::string_view deed);
 
     INCENTIVE_TYPE kind_;

@@ -19,6 +19,9 @@ public:
     void Update() override { confetti_.Update(); }
     void Draw() override;
 
+    // Its news is owed, though the reward is in the balance already: nothing is left to settle.
+    bool IsOwed() const override { return true; }
+
     virtual bool getBetAmountUnlocked() const { return betAmountUnlocked_; }
     virtual void setBetAmountUnlocked(bool unlocked) { betAmountUnlocked_ = unlocked; }
     void ResetConfettiAtIndex(int index) { confetti_.Respawn(index); }

@@ -1,5 +1,6 @@
 #include "popups/rewards/AchievementUnlockedPopUp.h"
 
+#include "gamedata/GameUtil.h"
 #include "gamedata/profile/UserData.h"
 #include "screens/hud/HUD.h"
 
@@ -9,6 +10,11 @@ namespace {
 constexpr float kIconSide = 128;
 
 }  // namespace
+
+void AchievementUnlockedPopUp::PayReward() {
+    Player().AddCoins(kReward);
+    GameUtil::coinsChanged = true;
+}
 
 void AchievementUnlockedPopUp::PublishAchievement(const std::string& id) {
     if (!HUD::GetInstance()->IsFreeSpinActive()) Player().PublishAchievement(id);

@@ -7,11 +7,15 @@
 
 namespace slots {
 
-// Shows a new achievement's picture. The delegator pays its reward and removes the popup.
+// Shows a new achievement's picture. The delegator pays its reward and removes the popup; one
+// that goes unanswered pays it itself.
 class AchievementUnlockedPopUp : public PopUp {
 public:
     enum Result { kCollect = 1 };
     static constexpr int kReward = 1000;
+
+    // The one way in which an achievement's reward is paid.
+    static void PayReward();
 
     AchievementUnlockedPopUp() : PopUp(kAchievementUnlockedPopUp, {"popups"}) {}
 
@@ -23,6 +27,8 @@ public:
     void LoadContent() override;
     void Draw() override;
     int HandleEndAt(int x, int y) override;
+    bool IsOwed() const override { return true; }
+    void Settle() override { PayReward(); }
 
 private:
     std::string achievement_;

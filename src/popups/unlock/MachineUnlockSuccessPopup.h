@@ -14,6 +14,8 @@ public:
     void LoadContent() override;
     void Draw() override;
     int HandleEndAt(int x, int y) override;
+    // Its news is owed; the machine has been unlocked already, so nothing is left to settle.
+    bool IsOwed() const override { return true; }
 
 private:
     Font title_{kTitleFont, kRed};

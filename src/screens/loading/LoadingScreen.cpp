@@ -64,7 +64,7 @@ LoadingScreen::LoadingScreen()
 
 void LoadingScreen::LoadContent() {
     GameUtil::loadingScreenActive = true;
-    while (PopUps().count() > 0) PopUps().removePopUp();
+    PopUps().dismissAll();
     // Again, because a screen that has just been unloaded may have handed the role on.
     PopUps().setDelegator(this);
     CountRun();

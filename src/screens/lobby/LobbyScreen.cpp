@@ -110,7 +110,7 @@ void LobbyScreen::Update(int64_t) {
     carousel_->Update();
     panel_->Update();
     Hud().Update();
-    if (std::exchange(popUpToClose_, {}) == PopUps().getCurrentPopUp()) PopUps().removePopUp();
+    if (std::exchange(popUpToClose_, {}) == PopUps().getCurrentPopUp()) PopUps().dismissPopUp();
 }
 
 void LobbyScreen::Draw() {
@@ -150,7 +150,7 @@ void LobbyScreen::HandleBackButton() {
         case kWelcomeBonusPopUp: lobby_visit::InviteGuestToLogIn(); [[fallthrough]];
         case kHourlyBonusPopUp:
         case kQuitPopUp: popUpToClose_ = front; break;
-        default: PopUps().removePopUp();
+        default: PopUps().dismissPopUp();
     }
 }
 
@@ -179,7 +179,7 @@ void LobbyScreen::PopUpCallback(int popUpID, int result) {
             if (result == LevelUnlockedPopUp::kShare) ShareStory(LevelUnlockedPopUp::kStory);
             break;
         case kAchievementUnlockedPopUp:
-            Player().AddCoins(AchievementUnlockedPopUp::kReward);
+            AchievementUnlockedPopUp::PayReward();
             PopUps().removePopUp();
             break;
         case kSponsorPayPopUp: PopUps().removePopUp(); break;

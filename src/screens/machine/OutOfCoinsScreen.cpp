@@ -38,7 +38,7 @@ void OutOfCoinsScreen::HandleTouchEndAtX(int x, int y) {
 }
 
 void OutOfCoinsScreen::HandleBackButton() {
-    if (!PopUpManager::GetInstance()->removePopUp()) QuitScreen();
+    if (!PopUpManager::GetInstance()->dismissPopUp()) QuitScreen();
 }
 
 void OutOfCoinsScreen::PopUpCallback(int popUpID, int result) {

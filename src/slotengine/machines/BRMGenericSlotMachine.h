@@ -33,8 +33,8 @@ public:
     void UnloadContent() override;
     void Update(int64_t milliseconds) override;
     void Draw() override;
-    // Ends play for good: credits all that the player has won and takes back the machine's
-    // popups and flags. Unloading does this too.
+    // Ends play for good: credits all that the player has won, also what its popups were still
+    // to pay, and takes back the machine's popups and flags. Unloading does this too.
     void Leave();
     // False before loading, after leaving, and when the machine could not be loaded.
     bool IsInPlay() const { return inPlay_; }

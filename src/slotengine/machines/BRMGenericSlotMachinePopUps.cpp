@@ -148,14 +148,16 @@ bool BRMGenericSlotMachine::HandleBackButtonTouch() {
         PopUps().getCurrentPopUp() == kSwashbucklingPopUp) {
         return true;
     }
-    PopUps().removePopUp();
+    PopUps().dismissPopUp();
     Leave();
     return false;
 }
 
+// What they owe the player is paid. An achievement whose popup has not been raised yet stays
+// obtained, for the next machine to show.
 void BRMGenericSlotMachine::DismissPopUps() {
     awaited_.Forget();
-    for (PopUpID id : kMachinePopUps) PopUps().removePopUpsWithID(id);
+    for (PopUpID id : kMachinePopUps) PopUps().dismissPopUpsWithID(id);
 }
 
 void BRMGenericSlotMachine::PopUpCallback(int popUpID, int result) {
@@ -228,8 +230,7 @@ void BRMGenericSlotMachine::CreditRoundWin() {
 
 void BRMGenericSlotMachine::AnswerAchievement() {
     GameUtil::LogGUIEvents("achieve_collectbutton");
-    Player().AddCoins(AchievementUnlockedPopUp::kReward);
-    GameUtil::coinsChanged = true;
+    AchievementUnlockedPopUp::PayReward();
     Close(kAchievementUnlockedPopUp);
     Resume(MachineState::ShowingWins);
 }

@@ -13,7 +13,7 @@ using testing::Pair;
 // Answers with the x that it is released at, and removes itself for any above 100.
 class SpyPopUp : public IPopUp {
 public:
-    SpyPopUp(int id, test::Calls& calls) : id_(id), calls_(calls) {}
+    SpyPopUp(int id, test::Calls& calls, bool owed = false) : id_(id), calls_(calls), owed_(owed) {}
     ~SpyPopUp() override { Note("gone"); }
 
     void LoadContent() override { Note("load"); }
@@ -29,12 +29,15 @@ public:
     }
     int GetPopUpID() override { return id_; }
     void HandleShaderReset() override { Note("shader"); }
+    bool IsOwed() const override { return owed_; }
+    void Settle() override { Note("settle"); }
 
 private:
     void Note(const std::string& what) { calls_.Note(std::to_string(id_), what); }
 
     int id_;
     test::Calls& calls_;
+    bool owed_;
 };
 
 class PopUpQueue : public test::GameTest {
@@ -46,6 +49,13 @@ protected:
     }
 
     bool Raise(int id) { return RaisePopUp(MakeRef<SpyPopUp>(id, calls)); }
+    bool RaiseOwed(int id) { return RaisePopUp(MakeRef<SpyPopUp>(id, calls, /*owed=*/true)); }
+
+    std::vector<int> Queued() const {
+        std::vector<int> ids;
+        for (const auto& popUp : queue.Queue()) ids.push_back(popUp->GetPopUpID());
+        return ids;
+    }
 
     PopUpManager& queue = *PopUpManager::GetInstance();
     test::Calls calls;
@@ -58,11 +68,38 @@ TEST_F(PopUpQueue, HoldsFourAndUnloadsOnlyWhatItLoaded) {
     EXPECT_FALSE(Raise(5));
     queue.removePopUp();
     game.Wait();
-    queue.removePopUpsWithID(2);
+    queue.dismissPopUpsWithID(2);
 
     EXPECT_THAT(calls.Take(), ElementsAre("5 gone", "1 gone", "2 load", "2 update", "2 draw",
                                           "2 unload", "2 gone", "2 gone"));
     EXPECT_EQ(queue.getCurrentPopUp(), 3);
+}
+
+TEST_F(PopUpQueue, AnOwedPopUpWaitsForRoomAndOnlyTheOwedAreSettledWhenDismissed) {
+    for (const int id : {1, 2, 3, 4}) Raise(id);
+    EXPECT_TRUE(RaiseOwed(10));
+    EXPECT_TRUE(RaiseOwed(11));
+    EXPECT_FALSE(Raise(5));
+    queue.removePopUp();
+    EXPECT_THAT(Queued(), ElementsAre(2, 3, 4, 10));
+
+    queue.dismissPopUp();
+    queue.dismissPopUpsWithID(10);
+    EXPECT_THAT(Queued(), ElementsAre(3, 4, 11));
+    queue.removePopUp();
+    queue.dismissAll();
+    EXPECT_EQ(queue.count(), 0);
+    EXPECT_THAT(calls.Take(), ElementsAre("5 gone", "1 gone", "2 gone", "10 settle", "10 gone",
+                                          "3 gone", "4 gone", "11 settle", "11 gone"));
+}
+
+TEST_F(PopUpQueue, AnOwedPopUpThatFindsNoPlaceToWaitIsSettledAtOnce) {
+    for (int i = 0; i < PopUpManager::kMaxPopUps + PopUpManager::kMaxWaiting; ++i) RaiseOwed(1);
+    calls.Take();
+    EXPECT_FALSE(RaiseOwed(2));
+    EXPECT_THAT(calls.Take(), ElementsAre("2 settle", "2 gone"));
+    queue.dismissPopUpsWithID(1);
+    EXPECT_EQ(calls.Take().size(), 2u * (PopUpManager::kMaxPopUps + PopUpManager::kMaxWaiting));
 }
 
 TEST_F(PopUpQueue, APopUpThatRemovesItselfLivesUntilItHasBeenReported) {

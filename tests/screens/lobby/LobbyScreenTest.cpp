@@ -127,6 +127,19 @@ TEST_F(LobbyVisits, ALevelUpOrAchievementInTheLobbyIsAnswered) {
     EXPECT_EQ(Player().GetTotalCoins(), before + 1000);
 }
 
+TEST_F(LobbyVisits, TheBackKeyPaysWhatARewardsPopUpBrings) {
+    LogInWith(kCoins);
+    VisitAndClosePopUps();
+    const auto achievement = engine::MakeRef<AchievementUnlockedPopUp>();
+    achievement->setAchievement("a_6");
+    tolvane::RaisePopUp(achievement);
+    tolvane::RaisePopUp(engine::MakeRef<IncentivesPopUp>(INCENTIVE_TYPE::Share, 250));
+    ClosePopUps();
+    EXPECT_EQ(Player().GetTotalCoins(), kCoins + 1250);
+    ASSERT_TRUE(game.Until([] { return !Player().HasPendingWrites(); }));
+    EXPECT_EQ(server.Field("coins"), std::to_string(kCoins + 1250));
+}
+
 TEST_F(LobbyVisits, TheStoryOfAnUnlockWaitsForASocialLoginAndIsPublishedOnce) {
     LogInWith(kCoins);
     Misc().SaveBoolean("getMachineUnlockStatus", true);

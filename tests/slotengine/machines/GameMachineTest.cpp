@@ -298,7 +298,7 @@ TEST_F(GameMachineTest, APopUpThatAFullQueueRefusedIsRaisedLater) {
         RaiseNotices(4);
         ASSERT_TRUE(UntilState(MachineState::WaitingOnPopUp));
         game.Wait(5);
-        PopUps().removePopUpsWithID(kConnectionLostPopUp);
+        PopUps().dismissPopUpsWithID(kConnectionLostPopUp);
 
         ASSERT_TRUE(game.UntilPopUp(popUp));
         if (popUp == kBigWinPopUp) TapAway(popUp);
@@ -318,6 +318,76 @@ TEST_F(GameMachineTest, AnAchievementIsShownOnceTheMachineRestsAndPaysAThousand)
     EXPECT_TRUE(Player().IsAchieved("a_10"));
     Spin(kLosingWindow);
     ExpectBalanceEverywhere(kStart - 2 * kBet + win + 1000);
+}
+
+// A run of four on the first line, and its achievement.
+constexpr Window kRunOfFourWindow{0, 3, 6, 0, 3, 8, 8, 8, 8, 4, 2, 5, 7, 6, 5};
+
+class AchievementTest : public GameMachineTest {
+protected:
+    void SetUp() override {
+        LogInWith(kStart);
+        OpenMachine();
+        UsePlainPays();
+    }
+
+    // Returns what the spin won.
+    int64_t SpinRunOfFour(int64_t pay) {
+        GameData::GetInstance()->setCustomPayTableValue(8, 3, pay);
+        Spin(kRunOfFourWindow);
+        return Machine().result().totalWin;
+    }
+
+    static bool IsAchievementQueued() {
+        return std::ranges::any_of(PopUps().Queue(), [](const auto& popUp) {
+            return popUp->GetPopUpID() == kAchievementUnlockedPopUp;
+        });
+    }
+};
+
+enum class Leaving { BackKey, BackKeyOnANoticeBeforeIt, LongAbsence, SocialLogin };
+
+class AchievementLeftBehindTest : public AchievementTest,
+                                  public testing::WithParamInterface<Leaving> {};
+
+TEST_P(AchievementLeftBehindTest, IsPaidOnce) {
+    const int64_t win = SpinRunOfFour(kSmallPay);
+    if (GetParam() == Leaving::BackKeyOnANoticeBeforeIt) RaiseNotices(1);
+    if (GetParam() == Leaving::SocialLogin) tolvane::RaisePopUp(engine::MakeRef<FBLoginPopUp>());
+    ASSERT_TRUE(game.Until(IsAchievementQueued));
+
+    switch (GetParam()) {
+        case Leaving::BackKey:
+        case Leaving::BackKeyOnANoticeBeforeIt: game.Back(); break;
+        case Leaving::LongAbsence: game.Away(3601); break;
+        case Leaving::SocialLogin: Answer(kFBLoginPopUp, FBLoginPopUp::kConnect); break;
+    }
+    EXPECT_EQ(ServerCoins(), kStart - kBet + win + 1000);
+    game.Wait(60);
+    EXPECT_FALSE(IsAchievementQueued());
+}
+
+std::string LeavingName(const testing::TestParamInfo<Leaving>& info) {
+    constexpr const char* kNames[] = {"BackKey", "BackKeyOnANoticeBeforeIt", "LongAbsence",
+                                      "SocialLogin"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(, AchievementLeftBehindTest,
+                         testing::Values(Leaving::BackKey, Leaving::BackKeyOnANoticeBeforeIt,
+                                         Leaving::LongAbsence, Leaving::SocialLogin),
+                         LeavingName);
+
+TEST_F(GameMachineTest, ALevelUpThatFindsTheQueueFullIsShownWhenThereIsRoom) {
+    Start(kStart, kSecondLevelXp - 10);
+    ForceNextSpin(kLosingWindow);
+    game.Tap(kSpinButton);
+    RaiseNotices(4);
+    ASSERT_TRUE(game.Until([] { return Player().GetLevel() == 2; }));
+    game.Wait(5);
+    PopUps().dismissPopUpsWithID(kConnectionLostPopUp);
+    Answer(kLevelUnlockedPopUp, LevelUnlockedPopUp::kCollect);
+    ExpectBalanceEverywhere(kStart - kBet + kSecondLevelReward);
 }
 
 TEST_F(GameMachineTest, ABetThatTheBalanceCannotPayOpensTheNoticeAndEndsAutospin) {

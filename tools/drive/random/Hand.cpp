@@ -17,7 +17,7 @@ Point Hand::Anywhere() { return Within({-20, 0, 520, 319}); }
 void Hand::Hold(Point place, int frames) {
     game_.Press(place);
     game_.Wait(frames);
-    Release(place);
+    game_.Release(place);
 }
 
 void Hand::Drag(Point from, Point to) {
@@ -27,20 +27,14 @@ void Hand::Drag(Point from, Point to) {
         const float done = static_cast<float>(frame) / frames;
         game_.Move({std::lerp(from.x, to.x, done), std::lerp(from.y, to.y, done)});
     }
-    Release(to);
+    game_.Release(to);
 }
 
 void Hand::Fumble(Point place) {
     game_.Press(place);
     OneIn(4) ? game_.Away(1) : game_.Back();
     game_.Wait(Between(0, 40));
-    Release(place);
-}
-
-void Hand::Release(Point place) {
-    releasing_ = true;
     game_.Release(place);
-    releasing_ = false;
 }
 
 }  // namespace drive

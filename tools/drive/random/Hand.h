@@ -25,15 +25,9 @@ public:
     // The back key, or a moment in the background, while a finger is down.
     void Fumble(engine::Point place);
 
-    // Whether the frame under way follows the lifting of the finger.
-    bool IsReleasing() const { return releasing_; }
-
 private:
-    void Release(engine::Point place);
-
     desktop::DrivenGame& game_;
     std::mt19937_64 dice_;
-    bool releasing_ = false;
 };
 
 }  // namespace drive

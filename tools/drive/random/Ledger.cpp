@@ -59,14 +59,14 @@ int64_t ScratchWin(const MiniGame_ScratchGame& screen, const Tariff& tariff) {
 
 }  // namespace
 
-void Ledger::Watch(bool released) {
+void Ledger::Watch() {
     FollowLogin();
     if (user_.empty()) return;
     WatchSpins();
     WatchGamble();
     WatchPicks();
     WatchScratchCard();
-    WatchAchievements(released);
+    WatchAchievements();
     if (!loggedIn_) return;
     WatchHourlyBonus();
     WatchLevel();
@@ -163,14 +163,21 @@ void Ledger::WatchHourlyBonus() {
     if (justNow && time - before >= kSecondsPerHour) Book("hourly bonus", tariff_.HourlyBonus());
 }
 
-// The reward is for pressing the popup's button; the back key forgoes it.
-void Ledger::WatchAchievements(bool released) {
+// An achievement's popup pays as it goes, whether it is collected, taken away by the back key or
+// left behind with its machine.
+void Ledger::WatchAchievements() {
     const auto& queue = sight::PopUps().Queue();
-    if (achievement_ && released && std::ranges::count(queue, achievement_) == 0) {
+    std::erase_if(achievements_, [&](const auto& popUp) {
+        if (std::ranges::count(queue, popUp) > 0) return false;
         Book("achievement", Tariff::kAchievement);
+        return true;
+    });
+    for (const auto& popUp : queue) {
+        if (popUp->GetPopUpID() == kAchievementUnlockedPopUp &&
+            std::ranges::count(achievements_, popUp) == 0) {
+            achievements_.push_back(popUp);
+        }
     }
-    const bool shown = sight::PopUps().getCurrentPopUp() == kAchievementUnlockedPopUp;
-    achievement_ = shown ? queue.front() : nullptr;
 }
 
 void Ledger::WatchLevel() {

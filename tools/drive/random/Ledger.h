@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "drive/random/Tariff.h"
 #include "engine/core/Ref.h"
@@ -23,8 +24,8 @@ public:
 
     explicit Ledger(Server server) : server_(server) {}
 
-    // After every frame. `released` says that a finger was lifted just before it.
-    void Watch(bool released);
+    // After every frame.
+    void Watch();
 
     int64_t spins() const { return spins_; }
     int64_t audits() const { return audits_; }
@@ -37,7 +38,7 @@ private:
     void WatchPicks();
     void WatchScratchCard();
     void WatchHourlyBonus();
-    void WatchAchievements(bool released);
+    void WatchAchievements();
     void WatchLevel();
     void Book(const std::string& what, int64_t coins);
 
@@ -68,7 +69,7 @@ private:
     std::optional<int64_t> scratchWin_;
     bool scratchCardPaid_ = false;
     int64_t lastBonusTime_ = 0;
-    engine::Ref<tolvane::IPopUp> achievement_;
+    std::vector<engine::Ref<tolvane::IPopUp>> achievements_;  // Those queued.
     int level_ = 0;
     int xp_ = 0;
 };

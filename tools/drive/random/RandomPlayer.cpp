@@ -21,7 +21,7 @@ RandomPlayer::RandomPlayer(desktop::DrivenGame& game, uint32_t seed, Ledger::Ser
       hand_(game, uint64_t{seed} << 32 | firstFrame_),
       tactics_(game, hand_),
       referee_(server) {
-    game_.AfterEachFrame([this] { referee_.Watch(hand_.IsReleasing()); });
+    game_.AfterEachFrame([this] { referee_.Watch(); });
 }
 
 RandomPlayer::~RandomPlayer() { game_.AfterEachFrame(nullptr); }

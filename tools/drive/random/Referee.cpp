@@ -11,13 +11,13 @@
 
 namespace drive {
 
-void Referee::Watch(bool released) {
+void Referee::Watch() {
     log_.Check();
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         throw Finding("GL reports error " + std::to_string(error));
     }
     tour_.Watch();
-    ledger_.Watch(released);
+    ledger_.Watch();
     WatchProgress();
     WatchGrowth();
 }

@@ -17,8 +17,7 @@ public:
 
     explicit Referee(Ledger::Server server) : ledger_(server) {}
 
-    // `released` says that a finger was lifted just before the frame.
-    void Watch(bool released);
+    void Watch();
 
     const Ledger& ledger() const { return ledger_; }
     const Tour& tour() const { return tour_; }

@@ -116,11 +116,11 @@ void BRMGenericSlotMachine::LaunchBigWinEvent() {
     Await(kBigWinPopUp, [win = result_.totalWin] { return MakeRef<BigWinPopUp>(win); });
 }
 
-// A big win outshines the achievement; a bonus round only makes it wait.
+// A bonus round or a big win on offer goes first; the achievement waits for them.
 void BRMGenericSlotMachine::ShowObtainedAchievement() {
-    if (GameUtil::bonusRoundActive && !GameUtil::bigWinPending) return;
+    if (GameUtil::bonusRoundActive || GameUtil::bigWinPending || bigWinToShow_) return;
     Player().SetAchievementObtained(false);
-    if (!GameUtil::bigWinPending) CallAchievementPopUp(Player().GetObtainedAchievement());
+    CallAchievementPopUp(Player().GetObtainedAchievement());
 }
 
 void BRMGenericSlotMachine::CallAchievementPopUp(const std::string& id) {

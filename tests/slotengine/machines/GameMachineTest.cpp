@@ -320,7 +320,7 @@ TEST_F(GameMachineTest, AnAchievementIsShownOnceTheMachineRestsAndPaysAThousand)
     ExpectBalanceEverywhere(kStart - 2 * kBet + win + 1000);
 }
 
-// A run of four on the first line, and its achievement.
+// A run of four on the first line: its achievement, and with it a big win when the run pays big.
 constexpr Window kRunOfFourWindow{0, 3, 6, 0, 3, 8, 8, 8, 8, 4, 2, 5, 7, 6, 5};
 
 class AchievementTest : public GameMachineTest {
@@ -344,6 +344,54 @@ protected:
         });
     }
 };
+
+// As while a big win is on offer and the machine rests: a gamble, or a popup that waits its turn.
+TEST_F(AchievementTest, WaitsForABigWinThatIsPendingAndIsPaidAfterIt) {
+    GameUtil::bigWinPending = true;
+    Player().SetAchievement("a_10");
+    game.Wait(30);
+    EXPECT_EQ(PopUps().count(), 0);
+    GameUtil::bigWinPending = false;
+    Answer(kAchievementUnlockedPopUp, AchievementUnlockedPopUp::kCollect);
+    EXPECT_EQ(ServerCoins(), kStart + 1000);
+}
+
+enum class BigWinAnswer { Collect, Share, Gamble };
+
+class AchievementOnABigWinTest : public AchievementTest,
+                                 public testing::WithParamInterface<BigWinAnswer> {};
+
+TEST_P(AchievementOnABigWinTest, IsShownOnceTheBigWinIsSettled) {
+    const int64_t win = SpinRunOfFour(kBigPay);
+    ASSERT_TRUE(GameUtil::bigWinPending);
+    switch (GetParam()) {
+        case BigWinAnswer::Collect: TapAway(kBigWinPopUp); break;
+        case BigWinAnswer::Share:
+            Answer(kBigWinPopUp, BigWinPopUp::kShare);
+            Answer(kFBLoginPopUp, FBLoginPopUp::kClose);
+            break;
+        case BigWinAnswer::Gamble:
+            Answer(kBigWinPopUp, BigWinPopUp::kDouble);
+            ASSERT_TRUE(game.UntilScreen("DoubleOrNothingScreen"));
+            tolvane::EngineUtils::GetInstance()->screenManager->Screens().back()->ExitScreen();
+            break;
+    }
+    ASSERT_TRUE(game.UntilPopUp(kAchievementUnlockedPopUp));
+    Shot("machine-achievement-after-big-win");
+    Answer(kAchievementUnlockedPopUp, AchievementUnlockedPopUp::kCollect);
+    Spin(kLosingWindow);
+    ExpectBalanceEverywhere(kStart - 2 * kBet + win + 1000);
+}
+
+std::string BigWinAnswerName(const testing::TestParamInfo<BigWinAnswer>& info) {
+    constexpr const char* kNames[] = {"Collect", "Share", "Gamble"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(, AchievementOnABigWinTest,
+                         testing::Values(BigWinAnswer::Collect, BigWinAnswer::Share,
+                                         BigWinAnswer::Gamble),
+                         BigWinAnswerName);
 
 enum class Leaving { BackKey, BackKeyOnANoticeBeforeIt, LongAbsence, SocialLogin };
 

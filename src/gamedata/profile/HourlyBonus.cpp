@@ -33,12 +33,18 @@ int64_t Amount() {
     return amount;
 }
 
-void Collect() {
-    Player().AddCoins(Amount());
+bool Collect() {
+    const int64_t amount = Amount();
+    if (amount <= 0) {
+        engine::LogFailure("The hourly bonus has no amount to pay: it is kept for later");
+        return false;
+    }
+    Player().AddCoins(amount);
     GameUtil::GetInstance()->setLastBonusTime(engine::Clock::Seconds());
     GameUtil::GetInstance()->setSaveHourlyBonus(true);
     RemindIn(GameUtil::kHourlyBonusSeconds);
     Player().ResetHourlyBonus();
+    return true;
 }
 
 void RemindIn(int64_t seconds) {

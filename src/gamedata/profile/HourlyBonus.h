@@ -14,8 +14,9 @@ std::string Countdown(const char* pattern);
 
 // 0 when the game content names no amount.
 int64_t Amount();
-// Pays the bonus and starts the next hour, here and on the server.
-void Collect();
+// Pays the bonus and starts the next hour, here and on the server. With no amount to pay it
+// does neither, so that the player keeps the bonus, and returns false.
+bool Collect();
 // Has the device announce the next bonus, unless the player has switched reminders off.
 void RemindIn(int64_t seconds);
 

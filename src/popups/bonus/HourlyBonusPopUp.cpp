@@ -56,7 +56,13 @@ void HourlyBonusPopUp::StartFlight() {
 }
 
 void HourlyBonusPopUp::AnimationComplete() {
-    hourly_bonus::Collect();
+    if (!hourly_bonus::Collect()) {
+        // Nothing was paid, so the bonus is offered again.
+        stage_ = Stage::Ready;
+        Dim(1);
+        coinPoint_ = panel_.At(0, -20);
+        return;
+    }
     stage_ = Stage::Collected;
     Dim(1);
     Button().Caption(captions_, "Continue", kCaptionNudge).SetCenter(panel_.At(0, -30));

@@ -16,6 +16,9 @@ public:
     void Draw() override;
     void HandleTouchAt(int x, int y) override;
     int HandleEndAt(int x, int y) override;
+    // It may wait for room in the queue. There is nothing to settle: until its coins land the
+    // hour has not been restarted, so the bonus is still to be had on the lobby's panel.
+    bool IsOwed() const override { return true; }
 
 private:
     enum class Stage { Ready, Collecting, Collected };

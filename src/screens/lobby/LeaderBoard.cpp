@@ -85,10 +85,10 @@ void LeaderBoard::FillBar() {
 }
 
 void LeaderBoard::AddHourlyBonusCoins() {
+    if (!hourly_bonus::Collect()) return;
     LaunchCoins();
     ShowBonus(false);
     engine::AudioEngine::PlayEffect("bonusCollect.wav");
-    hourly_bonus::Collect();
 }
 
 void LeaderBoard::LaunchCoins() {

@@ -4,6 +4,7 @@
 #include "popups/bonus/HourlyBonusPopUp.h"
 #include "popups/bonus/IncentivesPopUp.h"
 #include "support/PopUpTest.h"
+#include "support/TestServer.h"
 
 namespace {
 
@@ -38,6 +39,21 @@ TEST_F(BonusPopUps, AnHourlyBonusThatIsClosedInFlightIsStillToBeHad) {
     game.Wait(60);
     EXPECT_EQ(Player().GetTotalCoins(), 10'000);
     EXPECT_TRUE(hourly_bonus::IsReady());
+}
+
+TEST_F(BonusPopUps, AnHourlyBonusWithoutAnAmountIsOfferedAgain) {
+    test::LoadGameContent(R"({"hourlyBonus": null})");
+    Raise<HourlyBonusPopUp>();
+    TapButton(HourlyBonusPopUp::kContinue);
+    game.Wait(60);
+    EXPECT_EQ(Player().GetTotalCoins(), 10'000);
+    EXPECT_TRUE(hourly_bonus::IsReady());
+    EXPECT_EQ(queue.getCurrentPopUp(), kHourlyBonusPopUp);
+
+    test::LoadGameContent(R"({"hourlyBonus": [{"coins": "3000"}]})");
+    TapButton(HourlyBonusPopUp::kContinue);
+    game.Wait(60);
+    EXPECT_EQ(Player().GetTotalCoins(), 13'000);
 }
 
 TEST_F(BonusPopUps, AnIncentiveIsPaidByItsButtonAlone) {

@@ -52,6 +52,20 @@ TEST_F(BottomPanel, TheBonusIsPaidOnceAnHourAndTheServerIsTold) {
     EXPECT_THAT(Reported("reminder"), ElementsAre("3600"));
 }
 
+TEST_F(BottomPanel, ABonusWithoutAnAmountKeepsTheHourUntilContentNamesOne) {
+    test::LoadGameContent(R"({"hourlyBonus": null})");
+    game.Tap(kCollectButton);
+    EXPECT_EQ(Player().GetTotalCoins(), kCoins);
+    EXPECT_TRUE(hourly_bonus::IsReady());
+    EXPECT_TRUE(server.Requests("User.resetBonusTime").empty());
+    EXPECT_TRUE(log.Contains("The hourly bonus has no amount"));
+
+    test::LoadGameContent(R"({"hourlyBonus": [{"coins": "3000"}]})");
+    game.Tap(kCollectButton);
+    EXPECT_EQ(Player().GetTotalCoins(), kCoins + kBonus);
+    EXPECT_FALSE(hourly_bonus::IsReady());
+}
+
 TEST_F(BottomPanel, TheBarAndTheCountdownFollowTheHour) {
     game.Tap(kCollectButton);
     game.Wait(100);

@@ -11,6 +11,7 @@
 #include "framework/screen/DimWindow.h"
 #include "framework/screen/FindScreen.h"
 #include "gamedata/GameUtil.h"
+#include "gamedata/Limits.h"
 #include "gamedata/profile/UserData.h"
 
 namespace slots {
@@ -121,9 +122,10 @@ void DoubleOrNothingScreen::EvaluateResult() {
 
 void DoubleOrNothingScreen::Win(Phase phase, int factor) {
     phase_ = phase;
-    // No more than the balance can take: the server refuses a grant that overflows it.
-    const int64_t most = INT64_MAX - std::max<int64_t>(Player().GetTotalCoins(), 0);
-    amount_ = amount_ > most / factor ? most : amount_ * factor;
+    // No more than the balance can hold, so that what is shown is what is credited. A stake that
+    // has no room to grow keeps what it is.
+    const int64_t room = limits::kBalance.highest - std::max<int64_t>(Player().GetTotalCoins(), 0);
+    amount_ = amount_ > room / factor ? std::max(amount_, room) : amount_ * factor;
     SaveLastResult(amount_);
 }
 

@@ -6,6 +6,7 @@
 #include "bridge/MiscAdapter.h"
 #include "framework/screen/TVEScreenManager.h"
 #include "gamedata/GameUtil.h"
+#include "gamedata/Limits.h"
 #include "gamedata/profile/UserData.h"
 #include "minigames/gamble/DoubleOrNothingScreen.h"
 #include "popups/PopUpID.h"
@@ -192,16 +193,20 @@ TEST_F(DoubleOrNothingTest, AHugeAmountIsCreditedWholeAndOnce) {
     ExpectCoins(kBalance + 12'000'000'000);
 }
 
-TEST_F(DoubleOrNothingTest, DoublingStopsShortOfOverflow) {
+// What is shown is what the balance, and the record that it is read back from, can hold.
+TEST_F(DoubleOrNothingTest, DoublingStopsAtTheMostThatTheBalanceHolds) {
     LogInWith(kBalance);
-    Gamble(INT64_MAX / 3);
+    Gamble(300'000'000'000'000'000);
     Play(kClubs, Clubs);
     Play(kCat, Clubs);
     game.Wait(60);
-    EXPECT_EQ(Shown(), "9,223,372,036,854,770,807");
+    EXPECT_EQ(Shown(), "999,999,999,999,995,000");
     Shot("gamble-most");
     game.Tap(kCashOut);
-    ExpectCoins(INT64_MAX);
+    ExpectCoins(limits::kBalance.highest);
+    Player().GetUserData();
+    game.Wait(2);
+    EXPECT_EQ(Player().GetTotalCoins(), limits::kBalance.highest);
 }
 
 TEST_F(DoubleOrNothingTest, AScreenThatIsTakenDownPaysWhatIsAtStake) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/files/FileUtils.h"
+#include "engine/graphics/ImageHeader.h"
 #include "engine/system/Log.h"
 
 namespace engine {
@@ -17,28 +18,21 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface Own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
 
-// Told from the header, since a small download can unpack to gigabytes.
-bool IsOversizedPng(std::string_view file) {
-    constexpr size_t kWidthAt = 16;
-    constexpr size_t kHeightAt = 20;
-    constexpr uint32_t kLongestSide = 8192;
-    const auto sideAt = [&](size_t offset) {
-        uint32_t side = 0;
-        for (const uint8_t byte : file.substr(offset, sizeof side)) side = side << 8 | byte;
-        return side;
-    };
-    return file.starts_with("\x89PNG") && file.size() > kHeightAt &&
-           std::max(sideAt(kWidthAt), sideAt(kHeightAt)) > kLongestSide;
-}
-
+// Told from the header, since a small download can claim gigabytes of pixels.
 Surface DecodeAsRgba(const std::string& file) {
-    if (IsOversizedPng(file)) {
-        SDL_SetError("it is larger than any texture");
+    const std::optional<ImageHeader> header = ImageHeader::Read(file);
+    if (!header) {
+        SDL_SetError("it is neither a PNG nor a JPEG");
+        return Own(nullptr);
+    }
+    if (!header->FitsInATexture()) {
+        SDL_SetError("its %u x %u pixels are more than any texture", header->width, header->height);
         return Own(nullptr);
     }
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     if (!stream) return Own(nullptr);
-    Surface decoded = Own(IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : IMG_LoadPNG_RW(stream));
+    const bool jpeg = header->kind == ImageHeader::Kind::Jpeg;
+    Surface decoded = Own(jpeg ? IMG_LoadJPG_RW(stream) : IMG_LoadPNG_RW(stream));
     SDL_RWclose(stream);
     if (!decoded || decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
     return Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));

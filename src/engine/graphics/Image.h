@@ -22,7 +22,8 @@ public:
     // A PNG or JPEG file of the package, or one at a full path. A missing or damaged file is
     // logged and gives nothing.
     static std::optional<Image> Load(const std::string& path);
-    // Gives nothing for what is not a sound PNG or JPEG.
+    // Gives nothing for what is not a sound PNG or JPEG, nor for one whose header promises more
+    // pixels than any texture has, which is told before decoding.
     static std::optional<Image> Decode(const std::string& file);
 
     // These two are for RGBA images.

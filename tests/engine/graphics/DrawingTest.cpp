@@ -1,11 +1,13 @@
 #include <filesystem>
 
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/ImageHeader.h"
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/Quad.h"
 #include "engine/graphics/Shaders.h"
 #include "engine/graphics/Texture2D.h"
 #include "support/GraphicsTest.h"
+#include "support/LogRecorder.h"
 
 namespace engine {
 namespace {
@@ -44,12 +46,56 @@ TEST(Image, DecodesPngPremultipliedAndJpeg) {
     EXPECT_FALSE(Image::Decode(kBlueJpeg.substr(0, 40)));
 }
 
-TEST(Image, RefusesAPngLargerThanAnyTexture) {
+TEST(Image, ReadsItsSizeFromTheHeaderAlone) {
+    const auto sizeOf = [](const std::string& file) {
+        const std::optional<ImageHeader> header = ImageHeader::Read(file);
+        return header ? std::pair{header->width, header->height} : std::pair{0u, 0u};
+    };
+    const size_t frame = kBlueJpeg.find("\xff\xc0"s);
+    std::string progressive = kBlueJpeg;
+    progressive[frame + 1] = '\xc2';
+    std::string padded = kBlueJpeg;
+    padded.insert(frame, "\xff\xff");
+    std::string stray = kBlueJpeg;
+    stray.insert(frame, "\x00"s);
+
+    const std::pair<std::string, std::pair<uint32_t, uint32_t>> cases[] = {
+        {kOrangePng, {1, 1}},
+        {kOrangePng.substr(0, 23), {0, 0}},
+        {kBlueJpeg, {8, 8}},
+        {progressive, {8, 8}},
+        {padded, {8, 8}},
+        {stray, {0, 0}},
+        {kBlueJpeg.substr(0, frame + 6), {0, 0}},
+        {kBlueJpeg.substr(0, 2) + kBlueJpeg.substr(kBlueJpeg.find("\xff\xda"s)), {0, 0}},
+        {"GIF89a\x01\x00\x01\x00", {0, 0}},
+    };
+    for (const auto& [file, size] : cases)
+        EXPECT_EQ(sizeOf(file), size) << testing::PrintToString(file);
+}
+
+TEST(Image, RefusesBeforeDecodingOneLargerThanAnyTexture) {
     const test::TemporaryFolder folder;
-    for (const auto& [height, loads] : {std::pair{8192, true}, {8193, false}}) {
+    for (const auto& [height, loads] : {std::pair{4096, true}, {4097, false}}) {
         ASSERT_TRUE(Image(1, height).SavePng(folder / "tall.png"));
         EXPECT_EQ(Image::Load(folder / "tall.png").has_value(), loads) << height;
     }
+
+    // Both promise 16000 x 16000 pixels, which a decoder would set aside before it found that
+    // the data are missing.
+    std::string png = kOrangePng;
+    png.replace(16, 8, "\x00\x00\x3e\x80\x00\x00\x3e\x80"s);
+    std::string jpeg = kBlueJpeg;
+    jpeg.replace(jpeg.find("\xff\xc0"s) + 5, 4, "\x3e\x80\x3e\x80"s);
+    const test::LogRecorder log;
+    for (const std::string& file : {png, jpeg}) {
+        test::WriteFile(folder / "vast", file);
+        EXPECT_FALSE(Image::Load(folder / "vast"));
+    }
+    EXPECT_THAT(
+        log.Lines(LogLevel::Failure),
+        testing::Each(testing::HasSubstr("16000 x 16000 pixels are more than any texture")));
+    EXPECT_EQ(log.Lines(LogLevel::Failure).size(), 2u);
 }
 
 class Drawing : public test::GraphicsTest {

@@ -1,0 +1,81 @@
+#include "engine/graphics/ImageHeader.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegStart = "\xff\xd8";
+
+// Big-endian, as both formats write their numbers. Nothing when the file is too short.
+std::optional<uint32_t> NumberAt(std::string_view file, size_t offset, size_t bytes) {
+    if (offset > file.size() || file.size() - offset < bytes) return std::nullopt;
+    uint32_t number = 0;
+    for (const char byte : file.substr(offset, bytes)) {
+        number = number << 8 | static_cast<uint8_t>(byte);
+    }
+    return number;
+}
+
+// The first chunk is always the header: its length, "IHDR", the width and the height.
+std::optional<ImageHeader> ReadPng(std::string_view file) {
+    constexpr size_t kChunkType = 12;
+    constexpr size_t kWidth = 16;
+    constexpr size_t kHeight = 20;
+    if (file.substr(kChunkType, 4) != "IHDR") return std::nullopt;
+    const auto width = NumberAt(file, kWidth, 4);
+    const auto height = NumberAt(file, kHeight, 4);
+    if (!width || !height) return std::nullopt;
+    return ImageHeader{ImageHeader::Kind::Png, *width, *height};
+}
+
+bool StandsAlone(uint8_t marker) { return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7); }
+
+// Every start-of-frame marker but the three that share its range with other tables.
+bool StartsAFrame(uint8_t marker) {
+    return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+}
+
+// Walks the segments to the frame header, which holds the size. Whatever a decoder would have to
+// skip or guess at (stray bytes, the scan before the frame, the end of the image) is refused.
+std::optional<ImageHeader> ReadJpeg(std::string_view file) {
+    constexpr uint8_t kFill = 0xff;
+    constexpr uint8_t kStartOfImage = 0xd8;
+    constexpr uint8_t kEndOfImage = 0xd9;
+    constexpr uint8_t kStartOfScan = 0xda;
+    size_t at = kJpegStart.size();
+    while (true) {
+        if (NumberAt(file, at, 1) != kFill) return std::nullopt;
+        while (NumberAt(file, at, 1) == kFill) ++at;
+        const auto marker = NumberAt(file, at++, 1);
+        if (!marker || *marker == 0 || *marker == kStartOfImage || *marker == kEndOfImage ||
+            *marker == kStartOfScan) {
+            return std::nullopt;
+        }
+        if (StandsAlone(*marker)) continue;
+
+        const auto length = NumberAt(file, at, 2);
+        if (!length || *length < 2) return std::nullopt;
+        if (StartsAFrame(*marker)) {
+            // The length, the sample precision, then the height and the width.
+            const auto height = NumberAt(file, at + 3, 2);
+            const auto width = NumberAt(file, at + 5, 2);
+            if (!width || !height) return std::nullopt;
+            return ImageHeader{ImageHeader::Kind::Jpeg, *width, *height};
+        }
+        at += *length;
+    }
+}
+
+}  // namespace
+
+std::optional<ImageHeader> ImageHeader::Read(std::string_view file) {
+    if (file.starts_with(kPngSignature)) return ReadPng(file);
+    if (file.starts_with(kJpegStart)) return ReadJpeg(file);
+    return std::nullopt;
+}
+
+bool ImageHeader::FitsInATexture() const {
+    return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide;
+}
+
+}  // namespace engine

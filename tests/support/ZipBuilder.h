@@ -8,9 +8,9 @@ namespace test {
 struct ZipEntry {
     std::string name;  // Is written as it stands, however hostile.
     std::string content = {};
+    bool deflated = false;  // Else it is stored as it is, so that a test can find and damage it.
 };
 
-// The entries are stored uncompressed, so that a test can find their bytes and damage them.
 void WriteZip(const std::string& path, const std::vector<ZipEntry>& entries);
 
 }  // namespace test

@@ -26,13 +26,6 @@ bool StaysInsideFolder(const std::string& name) {
            std::ranges::count(steps, "..") == 0;
 }
 
-// The folders within the archive's are made here, so that one that cannot be made fails its entry.
-bool CreateFolder(const std::string& path) {
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    return !error || Failure("Cannot create the folder", path);
-}
-
 }  // namespace
 
 bool ZipArchive::UnzipOpenFile(const std::string& path) {
@@ -42,6 +35,17 @@ bool ZipArchive::UnzipOpenFile(const std::string& path) {
 }
 
 bool ZipArchive::UnzipFileTo(const std::string& folder, bool overwrite) {
+    written_.clear();
+    unpackedBytes_ = 0;
+    const bool whole = UnzipEveryEntryTo(folder, overwrite);
+    if (!whole) RemoveWhatWasWritten();
+    written_.clear();
+    return whole;
+}
+
+bool ZipArchive::UnzipEveryEntryTo(const std::string& folder, bool overwrite) {
+    if (reader_.EntryCount() > kMostEntries)
+        return Failure("Refused an archive of too many entries");
     TVEFileSaverAdapter::CreateFolderInPath(folder);
     if (!reader_.GoToFirstEntry()) Failure("Failed");
     if (!UnzipEntryTo(folder, overwrite)) return false;
@@ -69,19 +73,51 @@ bool ZipArchive::UnzipEntryTo(const std::string& folder, bool overwrite) {
     return (!overwrite && TVEFileSaverAdapter::FileExistAtPath(path)) || WriteEntry(path);
 }
 
+// The folders within the archive's are made here, so that one that cannot be made fails its entry.
+// Those that it makes are noted, outermost first.
+bool ZipArchive::CreateFolder(const std::string& path) {
+    std::vector<std::string> missing;
+    std::error_code error;
+    for (std::filesystem::path step = path; !step.empty() && !std::filesystem::exists(step, error);
+         step = step.parent_path()) {
+        missing.push_back(step);
+    }
+    written_.insert(written_.end(), missing.rbegin(), missing.rend());
+
+    std::filesystem::create_directories(path, error);
+    return !error || Failure("Cannot create the folder", path);
+}
+
 // The entry takes its place only once it is whole, so a bad one never replaces a good file.
 bool ZipArchive::WriteEntry(const std::string& path) {
     const std::string draft = path + ".unzipping";
     std::ofstream file(draft, std::ios::binary);
-    const bool whole = reader_.ReadEntry([&](std::string_view piece) { return !!(file << piece); });
+    uint64_t entryBytes = 0;
+    bool tooLarge = false;
+    const bool whole = reader_.ReadEntry([&](std::string_view piece) {
+        entryBytes += piece.size();
+        unpackedBytes_ += piece.size();
+        tooLarge = entryBytes > kLargestEntry || unpackedBytes_ > kLargestContent;
+        return !tooLarge && !!(file << piece);
+    });
     file.close();
 
     if (whole && file && std::rename(draft.c_str(), path.c_str()) == 0) {
+        written_.push_back(path);
         TVEFileSaverAdapter::RemoveFromBackupFlag(path);
         return true;
     }
     std::remove(draft.c_str());
+    if (tooLarge) return Failure("Refused an entry that unpacks to more than an archive may", path);
     return Failure(file && !whole ? "Failed to reading zip file" : "Cannot write", path);
+}
+
+// Files before their folders. A folder that holds something else as well stays.
+void ZipArchive::RemoveWhatWasWritten() {
+    for (auto path = written_.rbegin(); path != written_.rend(); ++path) {
+        std::error_code error;
+        std::filesystem::remove(*path, error);
+    }
 }
 
 }  // namespace tolvane

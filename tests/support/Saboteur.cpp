@@ -62,6 +62,28 @@ void IgnoreRange(const Request& request, Response&, const Answer& answer) {
     answer();
 }
 
+constexpr size_t kGigabyte = size_t{1} << 30;
+
+bool SendPiece(size_t offset, size_t length, httplib::DataSink& sink) {
+    const std::string piece(std::min<size_t>(length - offset, 64 << 10), 'x');
+    return sink.write(piece.data(), piece.size());
+}
+
+void Endless(const Request& request, Response& response, const Answer&) {
+    ForgetRange(request);
+    response.set_chunked_content_provider(
+        "application/octet-stream",
+        [](size_t offset, httplib::DataSink& sink) { return SendPiece(offset, SIZE_MAX, sink); });
+}
+
+void Overstated(const Request& request, Response& response, const Answer&) {
+    ForgetRange(request);
+    response.set_content_provider(kGigabyte, "application/octet-stream",
+                                  [](size_t offset, size_t, httplib::DataSink& sink) {
+                                      return SendPiece(offset, kGigabyte, sink);
+                                  });
+}
+
 void Corrupt(const Request&, Response& response, const Answer& answer) {
     answer();
     for (char& byte : response.body) byte = static_cast<char>(~byte);
@@ -81,6 +103,8 @@ Saboteur::Mischief Saboteur::MischiefOf(Fault fault) {
             return Replying(200, R"({"id":1,"error":{"code":-32603,"message":"out of order"}})");
         case Fault::IgnoreRange: return IgnoreRange;
         case Fault::Corrupt: return Corrupt;
+        case Fault::Endless: return Endless;
+        case Fault::Overstated: return Overstated;
     }
     return nullptr;
 }

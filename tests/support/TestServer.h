@@ -28,6 +28,8 @@ enum class Fault {
     RpcError,     // A well-formed reply with an "error".
     IgnoreRange,  // A file is sent whole although the rest of it was asked for.
     Corrupt,      // A file arrives at its full length with wrong bytes.
+    Endless,      // A file is sent in pieces without a length, for as long as it is read.
+    Overstated,   // A file announces a gigabyte, and sends it for as long as it is read.
 };
 
 // One request as it reached the server.

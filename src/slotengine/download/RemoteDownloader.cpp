@@ -38,6 +38,7 @@ void RemoteDownloader::DownloadAssetFromURL() {
         std::remove(path_.c_str());
         outcome = Transfer();
     }
+    if (outcome == Outcome::TooLarge) std::remove(path_.c_str());
     engine::Log("retval [%d]\n", static_cast<int>(outcome));
     Report(outcome == Outcome::Arrived);
 }
@@ -62,6 +63,11 @@ bool RemoteDownloader::OpenFile() {
     }
     std::fseek(file_.get(), 0, SEEK_END);
     resumeOffset_ = std::ftell(file_.get());
+    if (resumeOffset_ >= kLargestFile) {
+        file_.reset(std::fopen(path_.c_str(), "wb"));
+        resumeOffset_ = 0;
+        if (!file_) return false;
+    }
     engine::Log("st.st_size:[%lld]\n", static_cast<long long>(resumeOffset_));
     return true;
 }
@@ -74,7 +80,8 @@ void RemoteDownloader::Flush() {
 void RemoteDownloader::Configure() {
     engine::Log("urllog : %s", url_.c_str());
     transfer_ = std::make_unique<tolvane::CurlHandle>();
-    paused_ = false;
+    paused_ = grewTooLarge_ = false;
+    received_ = 0;
     transfer_->SetUrl(url_);
     transfer_->Set(CURLOPT_FAILONERROR, 1L);
     transfer_->Set(CURLOPT_WRITEFUNCTION, OnPiece);
@@ -85,6 +92,8 @@ void RemoteDownloader::Configure() {
     transfer_->Set(CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytesPerSecond);
     transfer_->Set(CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
     transfer_->Set(CURLOPT_RESUME_FROM_LARGE, curl_off_t{resumeOffset_});
+    // Refuses an announced length at once; one that is not announced is counted as it comes.
+    transfer_->Set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t{kLargestFile - resumeOffset_});
     transfer_->Set(CURLOPT_TIMEOUT, kTimeOutSeconds);
     transfer_->Set(CURLOPT_DEBUGFUNCTION, LogRemark);
     transfer_->Set(CURLOPT_VERBOSE, 1L);
@@ -102,6 +111,11 @@ RemoteDownloader::Outcome RemoteDownloader::Judge(int code) const {
         return Outcome::Arrived;
     }
     if (code == CURLE_RANGE_ERROR) return Outcome::CannotResume;
+    if (code == CURLE_FILESIZE_EXCEEDED || grewTooLarge_) {
+        engine::LogFailure("Refused %s: it %s more than the largest archive", url_.c_str(),
+                           grewTooLarge_ ? "grew to" : "announced");
+        return Outcome::TooLarge;
+    }
 
     engine::Log("ouch! you might want to handle this & others");
     // Resuming did not work out, so the next attempt starts from the beginning.
@@ -111,6 +125,11 @@ RemoteDownloader::Outcome RemoteDownloader::Judge(int code) const {
 
 size_t RemoteDownloader::OnPiece(char* data, size_t size, size_t count, void* downloader) {
     auto& self = *static_cast<RemoteDownloader*>(downloader);
+    const auto length = static_cast<int64_t>(size * count);
+    self.received_ += length;
+    self.grewTooLarge_ = self.received_ > kLargestFile - self.resumeOffset_;
+    if (self.grewTooLarge_) return CURL_WRITEFUNC_ERROR;
+
     const engine::Lock lock(self.fileMutex_);
     return self.file_ ? std::fwrite(data, 1, size * count, self.file_.get()) : 0;
 }

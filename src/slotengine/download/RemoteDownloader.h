@@ -26,9 +26,12 @@ protected:
 };
 
 // One attempt to fetch a URL into a file, on a thread of its own that keeps the downloader alive.
-// It goes on from the bytes that the file already has.
+// It goes on from the bytes that the file already has. A file that would grow past the largest
+// archive fails, and is removed: the largest that the game ships has a few megabytes.
 class RemoteDownloader : public engine::Object {
 public:
+    static constexpr int64_t kLargestFile = int64_t{24} << 20;
+
     explicit RemoteDownloader(RemoteDownloaderResponse* delegate);
     ~RemoteDownloader() override;
 
@@ -55,7 +58,7 @@ public:
     void setResponseDelegate(RemoteDownloaderResponse* delegate);
 
 private:
-    enum class Outcome { Arrived, Failed, CannotResume };
+    enum class Outcome { Arrived, Failed, CannotResume, TooLarge };
 
     static size_t OnPiece(char* data, size_t size, size_t count, void* downloader);
     static int OnProgress(void* downloader, int64_t total, int64_t received, int64_t, int64_t);
@@ -74,9 +77,11 @@ private:
     std::atomic<float> progress_ = 0;
     std::atomic<bool> pauseWanted_ = false;
 
-    // These two are the download thread's own.
+    // These are the download thread's own.
     std::unique_ptr<tolvane::CurlHandle> transfer_;
     bool paused_ = false;
+    int64_t received_ = 0;
+    bool grewTooLarge_ = false;
 
     engine::Mutex fileMutex_;
     std::unique_ptr<FILE, int (*)(FILE*)> file_{nullptr, std::fclose};

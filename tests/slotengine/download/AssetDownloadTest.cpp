@@ -1,6 +1,8 @@
 #include "engine/system/Thread.h"
+#include "framework/services/ZipArchive.h"
 #include "slotengine/download/MD5.h"
 #include "slotengine/download/SlotEngineAssetManager.h"
+#include "support/LogRecorder.h"
 #include "support/ShellTest.h"
 #include "support/TestServer.h"
 #include "support/ZipBuilder.h"
@@ -56,6 +58,7 @@ protected:
     }
 
     test::TestServer server;
+    test::LogRecorder log;
     std::string record = InDocuments("SlotsAssetVersions.json");
 };
 
@@ -118,9 +121,30 @@ TEST_F(AssetDownload, SurvivesThreeSetbacksInARowButNotFour) {
 }
 
 TEST_F(AssetDownload, AnArchiveThatDoesNotUnpackIsDeletedAndNotRecorded) {
-    EXPECT_EQ(Install({Offer("a"), OfferBytes("junk", "no zip")}), Failed);
-    EXPECT_FALSE(exists(InDocuments("junk.zip")));
-    EXPECT_EQ(test::ReadFile(record), "{}");
+    const std::string vast(tolvane::ZipArchive::kLargestEntry + 1, '\0');
+    test::WriteZip(dataFolder / "bomb", {{"first", "1"}, {"vast", vast, /*deflated=*/true}});
+    const Asset bomb = OfferBytes("bomb", test::ReadFile(dataFolder / "bomb"));
+    for (const Asset& unusable : {OfferBytes("junk", "no zip"), bomb}) {
+        EXPECT_EQ(Install({Offer("a"), unusable}), Failed);
+        EXPECT_FALSE(exists(InDocuments(unusable.fileName)));
+        EXPECT_FALSE(exists(InDocuments("pets/first")));
+        EXPECT_EQ(test::ReadFile(record), "{}");
+    }
+}
+
+TEST_F(AssetDownload, AFileLargerThanAnyArchiveIsRefusedAndRemovedAndFailsAlone) {
+    const AssetList assets = {Offer("vast")};
+    for (const Fault fault : {Fault::Overstated, Fault::Endless}) {
+        test::WriteFile(InDocuments("vast.zip"), "PK");
+        server.Break("vast", fault);
+        EXPECT_EQ(Install(assets), Failed);
+        EXPECT_FALSE(exists(InDocuments("vast.zip")));
+        server.Mend();
+        EXPECT_EQ(Install(assets), Completed);
+        Manager::ForgetInstalledVersions("pets");
+    }
+    EXPECT_TRUE(log.Contains("it announced more than the largest archive"));
+    EXPECT_TRUE(log.Contains("it grew to more than the largest archive"));
 }
 
 TEST_F(AssetDownload, RefusesUnsafeNamesAndAddresses) {

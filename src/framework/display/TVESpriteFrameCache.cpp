@@ -59,18 +59,24 @@ TVESpriteFrameCache* TVESpriteFrameCache::GetInstance() {
     return cache;
 }
 
-void TVESpriteFrameCache::LoadSpriteFramesFromFile(const std::string& name, bool skipHalfSize) {
+bool TVESpriteFrameCache::LoadSpriteFramesFromFile(const std::string& name, bool skipHalfSize) {
     engine::Log("[TVE]LoadSpritesFromFile, filename = %s", name.c_str());
     const std::string file = SheetFile(name, skipHalfSize);
-    if (foldersByFile_.contains(file)) return engine::Log("\n%s was already loaded", file.c_str());
+    if (foldersByFile_.contains(file)) {
+        engine::Log("\n%s was already loaded", file.c_str());
+        return !damagedFiles_.contains(file);
+    }
 
     engine::Log("[TVE] file_path = %s", engine::FileUtils::FullPath(file).c_str());
     const std::optional<std::string> text = engine::FileUtils::ReadFile(file);
-    if (!text) return engine::LogMissingAsset("sprite sheet", file);
-    AddFramesFromDict(name, *text, skipHalfSize);
+    if (!text) {
+        engine::LogMissingAsset("sprite sheet", file);
+        return false;
+    }
+    return AddFramesFromDict(name, *text, skipHalfSize);
 }
 
-void TVESpriteFrameCache::AddFramesFromDict(const std::string& name, const std::string& text,
+bool TVESpriteFrameCache::AddFramesFromDict(const std::string& name, const std::string& text,
                                             bool skipHalfSize) {
     const std::string file = SheetFile(name, skipHalfSize);
     const float texelsPerPoint = AssetDensity(skipHalfSize).TexelsPerPoint();
@@ -91,8 +97,11 @@ void TVESpriteFrameCache::AddFramesFromDict(const std::string& name, const std::
             }
             animation->AddFramesToAnimation(std::move(frame));
         }
+        return true;
     } catch (const TVEJson::JsonError& error) {
         engine::LogFailure("The sprite sheet %s is damaged: %s", file.c_str(), error.what());
+        if (foldersByFile_.contains(file)) damagedFiles_.insert(file);
+        return false;
     }
 }
 
@@ -102,7 +111,9 @@ TVESpriteAnimation* TVESpriteFrameCache::SpriteAnimationByName(std::string_view 
 }
 
 void TVESpriteFrameCache::RemoveSpriteAnimationByName(const std::string& name, bool skipHalfSize) {
-    const auto record = foldersByFile_.extract(SheetFile(name, skipHalfSize));
+    const std::string file = SheetFile(name, skipHalfSize);
+    damagedFiles_.erase(file);
+    const auto record = foldersByFile_.extract(file);
     if (!record) return;
     for (const std::string& folder : record.mapped()) RemoveFolder(folder);
 }
@@ -111,6 +122,7 @@ void TVESpriteFrameCache::PurgeCachedData() {
     for (const auto& [folder, animation] : animations_) animation->RemoveAllFrames();
     animations_.clear();
     foldersByFile_.clear();
+    damagedFiles_.clear();
 }
 
 void TVESpriteFrameCache::RemoveFolder(const std::string& folder) {

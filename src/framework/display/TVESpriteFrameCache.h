@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,10 +16,11 @@ class TVESpriteFrameCache {
 public:
     static TVESpriteFrameCache* GetInstance();
 
-    void LoadSpriteFramesFromFile(const std::string& name, bool skipHalfSize = false);
+    // Whether the sheet is loaded whole, now or before: a missing or damaged one is not.
+    bool LoadSpriteFramesFromFile(const std::string& name, bool skipHalfSize = false);
     // Adds the frames of a sheet's JSON text and records them as the sheet `name`. What comes
-    // before an error stays.
-    void AddFramesFromDict(const std::string& name, const std::string& text, bool skipHalfSize);
+    // before an error stays, and the result is false.
+    bool AddFramesFromDict(const std::string& name, const std::string& text, bool skipHalfSize);
     // Null when no loaded sheet has the folder.
     TVESpriteAnimation* SpriteAnimationByName(std::string_view folder) const;
     int AnimationCount() const { return static_cast<int>(animations_.size()); }
@@ -35,6 +37,7 @@ private:
 
     std::map<std::string, engine::Ref<TVESpriteAnimation>, std::less<>> animations_;
     std::map<std::string, std::vector<std::string>> foldersByFile_;
+    std::set<std::string> damagedFiles_;  // Recorded, but with frames missing.
 };
 
 }  // namespace tolvane

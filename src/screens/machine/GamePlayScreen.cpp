@@ -1,10 +1,12 @@
 #include "screens/machine/GamePlayScreen.h"
 
 #include "framework/screen/FindScreen.h"
+#include "framework/screen/PopUpManager.h"
 #include "gamedata/GameUtil.h"
 #include "gamedata/profile/UserData.h"
 #include "minigames/gamble/DoubleOrNothingScreen.h"
 #include "minigames/pick/Minigame_LevelScreen.h"
+#include "popups/notices/ConnectionLostPopUp.h"
 #include "screens/hud/HUD.h"
 #include "slotengine/download/SlotEngineAssetManager.h"
 #include "slotengine/machines/BRMExpandingWildsMachine.h"
@@ -49,8 +51,9 @@ void GamePlayScreen::LoadContent() {
     Player().SetAsNotFirstSpin();
     machine_->LoadContent();
     if (!machine_->IsPlayable()) {
-        // The next tap on its icon then fetches the files again.
+        // As for a failed download: the next tap on its icon fetches the files again.
         SlotEngineAssetManager::ForgetInstalledVersions(machine_->getSlotMachienName());
+        tolvane::RaisePopUp(engine::MakeRef<ConnectionLostPopUp>());
     }
     RevealScreen();
 }

@@ -1,6 +1,10 @@
 #include "slotengine/download/SlotEngineAssetManager.h"
 
+#include <filesystem>
+
 #include "bridge/TVEFileSaverAdapter.h"
+#include "engine/files/FileUtils.h"
+#include "engine/system/Log.h"
 #include "framework/services/StoredDictionary.h"
 #include "framework/services/TVEString.h"
 
@@ -89,6 +93,12 @@ void SlotEngineAssetManager::CloseFailedDownloadAndExtract() { Manager().assetHo
 void SlotEngineAssetManager::ForgetInstalledVersions(const std::string& folder) {
     Manager().versionData_->Remove(folder);
     Manager().SaveVersionData();
+    if (!engine::IsPlainFileName(folder)) return;
+    std::error_code error;
+    std::filesystem::remove_all(Files::GetFilePathInDocuments(folder), error);
+    if (error)
+        engine::LogFailure("Cannot remove the files of %s: %s", folder.c_str(),
+                           error.message().c_str());
 }
 
 engine::Ref<AssetHolder> SlotEngineAssetManager::CheckedJob(const std::string& folder,

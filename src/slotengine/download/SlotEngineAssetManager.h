@@ -31,7 +31,8 @@ public:
     static void CloseCurrentDownloadAndExtract();
     static void CloseFailedDownloadAndExtract();
 
-    // For a folder whose files proved unusable: every archive is fetched again the next time.
+    // For a folder whose files proved unusable: they are removed, and every archive is fetched
+    // again the next time.
     static void ForgetInstalledVersions(const std::string& folder);
 
     const engine::Dictionary& getVersionData() const { return *versionData_; }

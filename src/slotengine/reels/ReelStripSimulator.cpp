@@ -66,7 +66,7 @@ void ReelStripSimulator::LoadContent() {
 
     SetPayTableData();
     symbolFolderPath_ = skinFolder_;
-    textures_.Load(symbolFolderPath_, parsedData_->usedTextures);
+    if (!textures_.Load(symbolFolderPath_, parsedData_->usedTextures)) return parsedData_.reset();
     symbols_.Load(symbolFolderPath_, *parsedData_);
     cells_ = std::make_unique<CellEffects>(symbols_, symbolFolderPath_);
 

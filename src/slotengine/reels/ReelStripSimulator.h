@@ -29,8 +29,8 @@ public:
     explicit ReelStripSimulator(std::string skinFolder);
     ~ReelStripSimulator() override;
 
-    // Needs the three icon points. With an unusable symbol definition, which is logged, the
-    // window stays unloaded: it draws nothing and never spins.
+    // Needs the three icon points. With an unusable symbol definition, or pictures of it that do
+    // not load whole, which is logged, the window stays unloaded: it draws nothing and never spins.
     virtual void LoadContent();
     virtual void UnloadContent();
     bool IsLoaded() const { return !reels_.empty(); }

@@ -17,11 +17,15 @@ public:
     SkinTextures& operator=(const SkinTextures&) = delete;
     ~SkinTextures() { Unload(); }
 
-    void Load(const std::string& folder, const std::vector<std::string>& images);
+    // False, with a log line for each, when a picture or its sheet did not load whole: its
+    // frames would be missing, so such a skin is not fit to play.
+    bool Load(const std::string& folder, const std::vector<std::string>& images);
     void Unload();
+    bool IsWhole() const { return whole_; }
 
 private:
     std::map<std::string, tolvane::TextureUse> uses_;
+    bool whole_ = true;
 };
 
 }  // namespace veltrano

@@ -33,7 +33,9 @@ void SlotMachineSkinLoader::UnloadContent() {
 
 void SlotMachineSkinLoader::Update(int64_t /*milliseconds*/) { reels_->Update(); }
 
-bool SlotMachineSkinLoader::IsPlayable() const { return parsedData_ && reels_->IsLoaded(); }
+bool SlotMachineSkinLoader::IsPlayable() const {
+    return parsedData_ && textures_.IsWhole() && reels_->IsLoaded();
+}
 
 void SlotMachineSkinLoader::LoadSkinTextures() {
     if (parsedData_) textures_.Load(skinFolder_, parsedData_->usedTextures);

@@ -30,7 +30,8 @@ public:
     void UnloadContent() override;
     void Update(int64_t milliseconds) override;
 
-    // After loading: false when the skin or the symbol definition was unusable, which is logged.
+    // After loading: false when the skin or the symbol definition was unusable, or a picture of
+    // theirs did not load whole, which is logged.
     // Such a machine is safe to update, draw and unload, but it cannot be played.
     bool IsPlayable() const;
 

@@ -1,7 +1,11 @@
 #include <filesystem>
 
+#include "bridge/TVEFileSaverAdapter.h"
 #include "popups/notices/SunsetPopUp.h"
 #include "screens/lobby/LobbyTest.h"
+#include "server/GameServer.h"
+#include "slotengine/download/MD5.h"
+#include "support/ZipBuilder.h"
 
 namespace {
 
@@ -159,6 +163,43 @@ TEST_P(DownloadOfARetiredMachine, BlocksNoOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WhetherOrNotItCompletes, DownloadOfARetiredMachine, testing::Bool());
+
+// The server's skin of the second machine, its picture replaced by the header of one that is
+// 60,000 pixels wide, as an archive that matches its checksum.
+TEST_F(MachineDownload, ASkinWhosePictureDoesNotDecodeIsAFailedDownloadAndIsFetchedAgain) {
+    const std::string built = std::string(desktop::GameServer::BuiltContentFolder()) + "/assets/";
+    ASSERT_TRUE(tolvane::TVEFileSaverAdapter::ExtractFilesIn(built + "piratequeens_skin.zip",
+                                                             dataFolder / "skin"));
+    std::vector<test::ZipEntry> entries;
+    for (const char* file : {"SkinDefinition.json", "piratequeens-hd.json"})
+        entries.push_back({file, test::ReadFile(dataFolder / (std::string("skin/") + file))});
+    entries.push_back({"piratequeens-hd.png",
+                       std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\xea\x60\0\0\0\x01", 24)});
+    test::WriteZip(dataFolder / "vast.zip", entries);
+    server.PutAsset("vast_skin.zip", test::ReadFile(dataFolder / "vast.zip"));
+    EditCatalogue([&](Json::Value& machines) {
+        machines[1]["machineSkinURL"] = "vast_skin.zip";
+        machines[1]["machineSkinChecksum"] = MD5::digestFile(dataFolder / "vast.zip");
+    });
+    assetsMayBeMissing = true;
+    GoToSecondMachine();
+    TapAndWaitForDownload();
+
+    game.Tap(kCentreCard);
+    ASSERT_TRUE(game.UntilScreen("GamePlayScreen"));
+    ASSERT_TRUE(game.UntilScreen("LobbyScreen"));
+    game.Wait(30);
+    Shot("lobby-skin-refused");
+    EXPECT_EQ(Queued().front(), kConnectionLostPopUp);
+    EXPECT_FALSE(std::filesystem::exists(InDocuments("piratequeens")));
+    ClosePopUps();
+
+    const size_t fetched = server.Requests(".zip").size();
+    TurnTo(kRightCard);
+    TapAndWaitForDownload();
+    EXPECT_EQ(server.Requests(".zip").size(), fetched + 4);
+    EXPECT_TRUE(Icon(1).IsDownloadShown());
+}
 
 TEST_F(MachineDownload, ANameThatLeavesTheDocumentsFolderIsRefused) {
     EditCatalogue([](Json::Value& machines) {

@@ -483,26 +483,34 @@ TEST_F(GameMachineTest, TheEditorsStepTheBetWhichTheMachineOpensOnNextTime) {
     }
 }
 
-TEST_F(GameMachineTest, AMachineWithUnusableFilesIsLeftAndForgottenWithTheBalanceUntouched) {
+TEST_F(GameMachineTest, AMachineWithUnusableFilesIsLeftForgottenAndRemovedAndThePlayerIsTold) {
     LogInPlainly();
     assetsMayBeMissing = true;
-    for (const char* file : {"SkinDefinition.json", "SymbolDefinition.json"}) {
+    // The header of a sprite sheet's picture that is 60,000 pixels wide.
+    const std::string vast = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\xea\x60\0\0\0\x01", 24);
+    const std::pair<std::string, std::string> files[] = {{"SkinDefinition.json", "{\"Reels\": ["},
+                                                         {"SymbolDefinition.json", "{\"Reels\": ["},
+                                                         {"piratequeens-hd.png", vast}};
+    for (const auto& [file, content] : files) {
         InstallMachine("piratequeens");
         auto& assets = *SlotEngineAssetManager::sharedSlotEngineAssetManager();
         assets.setVersionData(
             tolvane::TVEJSONParser::ParseDictionary(R"({"piratequeens": [], "petsonboard": []})"));
-        engine::FileUtils::WriteFile(InDocuments("piratequeens/") + file, "{\"Reels\": [");
+        engine::FileUtils::WriteFile(InDocuments("piratequeens/") + file, content);
         tolvane::TransitionTo(engine::MakeRef<GamePlayScreen>());
-        ASSERT_TRUE(game.Until([&] { return log.Contains(std::string(file) + " "); }));
+        ASSERT_TRUE(game.Until([&] { return log.Contains(file + " "); }));
         ASSERT_TRUE(game.Until([] { return GamePlayScreen::Current() != nullptr; }));
         EXPECT_FALSE(assets.getVersionData().Get<engine::Array>("piratequeens"));
         EXPECT_TRUE(assets.getVersionData().Get<engine::Array>("petsonboard"));
+        EXPECT_FALSE(std::filesystem::exists(InDocuments("piratequeens")));
+        EXPECT_EQ(PopUps().getCurrentPopUp(), kConnectionLostPopUp);
         Machine().SpinButtonAction();
         Machine().BetButtonAction();
         game.Wait(40);
         ASSERT_TRUE(game.UntilScreen("LobbyScreen"));
         EXPECT_EQ(Coins(), kStart);
         ClearScreens();
+        PopUps().removePopUp();
     }
 }
 

@@ -125,21 +125,39 @@ TEST_F(SkinLoaderTest, AButtonActsOnlyWhenPressedAndReleasedInsideWhileEnabled) 
 }
 
 TEST_F(SkinLoaderTest, AnUnusableFileIsNamedAndLeavesASkinThatIsSafeButNotPlayable) {
-    for (const char* file : {"SkinDefinition.json", "SymbolDefinition.json"}) {
-        for (const bool missing : {true, false}) {
-            InstallMachine(kMachine);
-            test::WriteFile(PathOf(file), "{\"Reels\": [");
-            if (missing) std::filesystem::remove(PathOf(file));
-
-            Skin skin(kGameSkinStyle);
-            skin.LoadContent();
-            EXPECT_FALSE(skin.IsPlayable());
-            EXPECT_THAT(log.Lines(engine::LogLevel::Failure).back(), testing::HasSubstr(file));
-            skin.Update(0);
-            skin.Draw();
-            skin.UnloadContent();
-            EXPECT_EQ(tolvane::TVETextureCache::GetUseCount(PathOf(kMachine)), 0);
+    using namespace std::string_literals;
+    // The header of a PNG that is 60,000 pixels wide.
+    const std::string vast = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\xea\x60\0\0\0\x01"s;
+    const std::string damagedSheet = R"({"meta": {"image": "petsonboard-hd.png"}, "frames": [7]})";
+    const std::string broken = "{\"Reels\": [";
+    const std::tuple<const char*, std::optional<std::string>, const char*> cases[] = {
+        {"SkinDefinition.json", broken, "SkinDefinition.json"},
+        {"SkinDefinition.json", std::nullopt, "SkinDefinition.json"},
+        {"SymbolDefinition.json", broken, "SymbolDefinition.json"},
+        {"SymbolDefinition.json", std::nullopt, "SymbolDefinition.json"},
+        {"petsonboard-hd.png", vast, "petsonboard-hd.png"},
+        {"petsonboard-hd.json", damagedSheet, "petsonboard-hd.png"},
+        {"symbols-hd.png", vast, "symbols-hd.png"},
+        {"symbols-hd.json", std::nullopt, "symbols-hd.png"},
+    };
+    assetsMayBeMissing = true;
+    for (const auto& [file, content, named] : cases) {
+        InstallMachine(kMachine);
+        if (content) {
+            test::WriteFile(PathOf(file), *content);
+        } else {
+            std::filesystem::remove(PathOf(file));
         }
+
+        Skin skin(kGameSkinStyle);
+        skin.LoadContent();
+        EXPECT_FALSE(skin.IsPlayable()) << file;
+        EXPECT_THAT(log.Lines(engine::LogLevel::Failure).back(), testing::HasSubstr(named));
+        skin.Update(0);
+        skin.Draw();
+        skin.UnloadContent();
+        EXPECT_EQ(tolvane::TVETextureCache::GetUseCount(PathOf(kMachine)), 0);
+        tolvane::TVETextureCache::CleanUpTextures();
     }
 }
 

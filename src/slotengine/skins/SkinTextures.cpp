@@ -13,11 +13,19 @@ constexpr bool kSkipHalfSize = true;
 
 bool SkinTextures::Load(const std::string& folder, const std::vector<std::string>& images) {
     for (const std::string& image : images) {
+        if (texels_ >= kMostTexels) {
+            engine::LogFailure("The pictures of %s come to more than a machine shows",
+                               folder.c_str());
+            whole_ = false;
+            break;
+        }
         const std::string name = TextureNameIn(folder, image);
         const bool sheet = tolvane::TVESpriteFrameCache::GetInstance()->LoadSpriteFramesFromFile(
             name, kSkipHalfSize);
         tolvane::TextureUse& use = uses_[name] = tolvane::TextureUse(name, kSkipHalfSize);
-        if (sheet && use.get()->GetTexture()) continue;
+        const engine::Texture2D* texture = use.get()->GetTexture();
+        if (texture) texels_ += int64_t{texture->width()} * texture->height();
+        if (sheet && texture) continue;
         engine::LogFailure("The picture %s of %s did not load whole", image.c_str(),
                            folder.c_str());
         whole_ = false;
@@ -31,6 +39,7 @@ void SkinTextures::Unload() {
                                                                                  kSkipHalfSize);
     }
     uses_.clear();
+    texels_ = 0;
     whole_ = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,14 +18,20 @@ public:
     SkinTextures& operator=(const SkinTextures&) = delete;
     ~SkinTextures() { Unload(); }
 
-    // False, with a log line for each, when a picture or its sheet did not load whole: its
-    // frames would be missing, so such a skin is not fit to play.
+    // A machine's pictures have a few million texels. Once a list's come to as many as the
+    // largest texture holds, it loads no more, or a few kilobytes of download could fill memory.
+    static constexpr int64_t kMostTexels = int64_t{4096} * 4096;
+
+    // False, with a log line for each, when a picture or its sheet did not load whole, or the
+    // pictures come to more than `kMostTexels`: frames would be missing, so such a skin is not fit
+    // to play.
     bool Load(const std::string& folder, const std::vector<std::string>& images);
     void Unload();
     bool IsWhole() const { return whole_; }
 
 private:
     std::map<std::string, tolvane::TextureUse> uses_;
+    int64_t texels_ = 0;
     bool whole_ = true;
 };
 

@@ -1,4 +1,6 @@
+#include "engine/graphics/Image.h"
 #include "framework/display/TVETextureCache.h"
+#include "gamedata/channel/JsonText.h"
 #include "slotengine/betting/SlotMachineDataManager.h"
 #include "slotengine/reels/ReelStripSimulator.h"
 #include "slotengine/skins/SlotMachineSkinLoader.h"
@@ -159,6 +161,24 @@ TEST_F(SkinLoaderTest, AnUnusableFileIsNamedAndLeavesASkinThatIsSafeButNotPlayab
         EXPECT_EQ(tolvane::TVETextureCache::GetUseCount(PathOf(kMachine)), 0);
         tolvane::TVETextureCache::CleanUpTextures();
     }
+}
+
+TEST_F(SkinLoaderTest, LoadsNoPicturesBeyondWhatAMachineShows) {
+    ASSERT_TRUE(engine::Image(4096, 4096).SavePng(PathOf("vast-hd.png")));
+    test::WriteFile(PathOf("vast-hd.json"), R"({"meta": {"image": "vast-hd.png"}, "frames": []})");
+    Json::Value skin = *slots::ParseJson(test::ReadFile(PathOf("SkinDefinition.json")));
+    skin["UsedTextures"][1] = skin["UsedTextures"][0];
+    skin["UsedTextures"][0] = "vast-hd.png";
+    test::WriteFile(PathOf("SkinDefinition.json"), skin.toStyledString());
+    assetsMayBeMissing = true;
+
+    Skin machine(kGameSkinStyle);
+    machine.LoadContent();
+    EXPECT_FALSE(machine.IsPlayable());
+    EXPECT_TRUE(log.Contains("come to more than a machine shows"));
+    EXPECT_EQ(tolvane::TVETextureCache::GetUseCount(PathOf("vast")), 1);
+    EXPECT_EQ(tolvane::TVETextureCache::GetUseCount(PathOf(kMachine)), 0);
+    machine.UnloadContent();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "slotengine/evaluation/SlotMachineUtils.h"
 #include "slotengine/presentation/LineAnimation.h"
 #include "slotengine/reels/CellEffects.h"
+#include "slotengine/reels/SlotSymbol.h"
 
 namespace veltrano {
 namespace {
@@ -41,6 +42,18 @@ std::vector<int> ColumnOf(const Grid& grid, int reel) {
     return column;
 }
 
+// The win animations are loaded with the reels, so that one that does not load whole keeps the
+// machine from being played rather than leaving its cells bare on a win.
+std::vector<std::string> PicturesOf(const SymbolDefinition& definition) {
+    std::vector<std::string> pictures = definition.usedTextures;
+    for (const SymbolDefinition::Symbol& symbol : definition.symbols) {
+        const std::string& animation = symbol.winAnim;
+        if (animation.empty() || animation == SlotSymbol::kNoAnimation) continue;
+        if (std::ranges::find(pictures, animation) == pictures.end()) pictures.push_back(animation);
+    }
+    return pictures;
+}
+
 void LogPieces(const Reel& reel) {
     std::string pieces;
     for (const Reel::Face face : reel.column()) pieces += engine::Format(" %d ", face.piece);
@@ -66,7 +79,7 @@ void ReelStripSimulator::LoadContent() {
 
     SetPayTableData();
     symbolFolderPath_ = skinFolder_;
-    if (!textures_.Load(symbolFolderPath_, parsedData_->usedTextures)) return parsedData_.reset();
+    if (!textures_.Load(symbolFolderPath_, PicturesOf(*parsedData_))) return parsedData_.reset();
     symbols_.Load(symbolFolderPath_, *parsedData_);
     cells_ = std::make_unique<CellEffects>(symbols_, symbolFolderPath_);
 

@@ -141,6 +141,7 @@ TEST_F(SkinLoaderTest, AnUnusableFileIsNamedAndLeavesASkinThatIsSafeButNotPlayab
         {"petsonboard-hd.json", damagedSheet, "petsonboard-hd.png"},
         {"symbols-hd.png", vast, "symbols-hd.png"},
         {"symbols-hd.json", std::nullopt, "symbols-hd.png"},
+        {"petsonboard_win-hd.png", vast, "petsonboard_win"},
     };
     assetsMayBeMissing = true;
     for (const auto& [file, content, named] : cases) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The name of every notification that travels through the notification center.
 namespace notification {
 
@@ -69,6 +71,9 @@ inline constexpr char kClientGetMachineConfig[] = "kClientNotificationGetMachine
 inline constexpr char kClientGetCrossPromo[] = "kClientNotificationGetCrossPromo";
 inline constexpr char kClientDoBonusSpin[] = "kClientDoBonusSpinNotification";
 inline constexpr char kClientGetGameDataVersion[] = "kClientGetGameDataVersionNotification";
+// Posted in place of the client notification `name` when a reply came but cannot be used, so that
+// nobody waits for it.
+inline std::string Unusable(const std::string& name) { return name + "/unusable"; }
 
 // Player profile
 inline constexpr char kClientGetUserData[] = "kClientGetUserDataNotification";

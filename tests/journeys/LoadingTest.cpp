@@ -7,6 +7,7 @@
 #include "framework/screen/EngineUtils.h"
 #include "framework/screen/TVELoadingScreen.h"
 #include "gamedata/GameUtil.h"
+#include "gamedata/config/GameData.h"
 #include "gamedata/profile/UserData.h"
 #include "popups/login/SocialActions.h"
 #include "popups/notices/ConnectionLostPopUp.h"
@@ -25,6 +26,8 @@ using testing::UnorderedElementsAre;
 using tolvane::Misc;
 
 constexpr char kSocialUser[] = "slots_1235";
+// A loading that nothing holds up takes about five seconds.
+constexpr int kFewSeconds = 10 * 60;
 
 class Loading : public test::GameTest {
 protected:
@@ -45,13 +48,21 @@ protected:
         return calls;
     }
 
-    void ReachLobby() {
+    void ReachLobby(int patience = desktop::DrivenGame::kPatienceFrames) {
         ASSERT_TRUE(game.UntilScreen("LoadingScreen"));
-        ASSERT_TRUE(game.UntilScreen("LobbyScreen")) << game.State();
+        ASSERT_TRUE(
+            game.Until([] { return desktop::DrivenGame::ScreenName() == "LobbyScreen"; }, patience))
+            << game.State();
+        ASSERT_TRUE(game.UntilScreen("LobbyScreen"));
     }
 
-    void Retry(int popUpID) {
-        ASSERT_TRUE(game.UntilPopUp(popUpID)) << game.State();
+    void Retry(int popUpID, int patience = desktop::DrivenGame::kPatienceFrames) {
+        ASSERT_TRUE(game.UntilScreen("LoadingScreen"));
+        const auto shown = [popUpID] {
+            return tolvane::PopUpManager::GetInstance()->getCurrentPopUp() == popUpID;
+        };
+        ASSERT_TRUE(game.Until(shown, patience)) << game.State();
+        ASSERT_TRUE(game.UntilPopUp(popUpID));
         Shot("notice" + std::to_string(popUpID));
         test::TapButton(game, RetryNotice::kRetry);
         ASSERT_TRUE(game.UntilScreen("SplashScreen"));
@@ -170,20 +181,51 @@ TEST_F(Loading, NeitherAMissingNetworkNorAMissingServerIsTheEnd) {
     EXPECT_EQ(Player().GetTotalCoins(), 5000);
 }
 
-TEST_F(Loading, RepliesThatCannotBeUsedEndInTheConnectionLostPopUp) {
+TEST_F(Loading, RepliesThatCannotBeUsedEndInTheConnectionLostPopUpAtOnce) {
     const std::pair<const char*, const char*> replies[] = {
         {"getGameConfig", R"({"result": {"config": {}}})"},
         {"getGameId", R"({"result": {"data": {"id": ""}}})"},
         {"getGameData", R"({"result": {"content": {}}})"},
+        {"getGameData", R"({"error": {"code": 1}})"},
+        {"getMachineConfig", R"({"result": {"machines": {}}})"},
+        {"getMachineConfig", R"({"result": {"machines": [{"machineName": "krakenreef"}]}})"},
     };
     for (const auto& [method, reply] : replies) {
-        SCOPED_TRACE(method);
+        SCOPED_TRACE(reply);
         server.ReplyWith(method, reply);
-        Retry(kConnectionLostPopUp);
+        Retry(kConnectionLostPopUp, kFewSeconds);
         server.Mend();
         EXPECT_NE(Misc().GetString(stored_key::kUniqueGameID, "none"), "");
     }
     ReachLobby();
+}
+
+TEST_F(Loading, AMachineThatCannotBeUsedIsLeftOutAndTheOthersLoadAtOnce) {
+    EditCatalogue([](Json::Value& machines) {
+        machines[4]["amountRequired"] = 7;
+        machines[4]["iconVersion"] = 1;
+        machines[1]["machineSkinURL"] = Json::arrayValue;
+        machines[2]["machineName"] = "krakenreef";  // The game has no art for it.
+    });
+    ReachLobby(kFewSeconds);
+    EXPECT_THAT(GameData::GetInstance()->GetMachineNameArray(),
+                ElementsAre("petsonboard", "ghostarmada", "jewelsofaruba", "dessertedisland"));
+}
+
+TEST_F(Loading, ContentThatTheGameCanDoWithoutNeverKeepsThePlayerOut) {
+    const std::string deep = std::string(600, '[') + std::string(600, ']');
+    const std::function<void()> spoilers[] = {
+        [&] { server.ReplyWith("getCrossPromo", R"({"result": {"data": )" + deep + "}}"); },
+        [&] { server.Break("getCrossPromo", Fault::Refuse); },
+        [&] { server.Break("doBonusSpinCall", Fault::Nonsense); },
+        [&] { server.ReplyWith("doBonusSpinCall", deep); },
+    };
+    for (const auto& spoil : spoilers) {
+        spoil();
+        ReachLobby(kFewSeconds);
+        server.Mend();
+        tolvane::TransitionTo(engine::MakeRef<LoadingScreen>());
+    }
 }
 
 TEST_F(Loading, EachLongSilenceRaisesThePopUpAndALateAnswerTakesItAway) {

@@ -11,6 +11,7 @@
 #include "framework/screen/TVELoadingScreen.h"
 #include "framework/screen/TVEScreenManager.h"
 #include "gamedata/GameUtil.h"
+#include "gamedata/channel/JsonText.h"
 #include "gamedata/config/GameData.h"
 #include "gamedata/profile/UserData.h"
 
@@ -92,6 +93,13 @@ void GameTest::Shot(const std::string& name) {
     if (!ShotsFolder()) return;
     std::filesystem::create_directories(ShotsFolder());
     EXPECT_TRUE(game.surface().SavePng(std::string(ShotsFolder()) + "/" + name + ".png"));
+}
+
+void GameTest::EditCatalogue(const std::function<void(Json::Value& machines)>& edit) {
+    const auto built = desktop::JavaShell::BuiltPackage().parent_path() / "server/catalogue.json";
+    Json::Value catalogue = *slots::ParseJson(ReadFile(built));
+    edit(catalogue["machines"]);
+    server.Edit("catalogue.json", catalogue.toStyledString());
 }
 
 }  // namespace test

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <json/value.h>
+
+#include <functional>
 #include <string>
 
 #include "framework/screen/TVEGameScreen.h"
@@ -37,6 +40,9 @@ protected:
     void Open(engine::Ref<tolvane::TVEGameScreen> screen);
 
     void Shot(const std::string& name);
+
+    // Before the login: changes the list of machines that the server offers.
+    void EditCatalogue(const std::function<void(Json::Value& machines)>& edit);
 
     LogRecorder log;
     TestServer server;

@@ -25,14 +25,25 @@ engine::Ref<GameData>& Instance() {
     return *instance;
 }
 
-// For a reply that the game can do without: it is announced if it is JSON, whatever it lacks.
+// For a reply that the game needs. One that it cannot use is announced as such, at once, so that
+// nobody waits for it.
+void ReadNeededReply(const char* what, const char* announcement,
+                     const std::function<void()>& read) {
+    tolvane::Post(TryReading(what, read) ? std::string(announcement)
+                                         : notification::Unusable(announcement));
+}
+
+// For a reply that the game can do without: it is announced whatever it holds, so that it never
+// keeps the player waiting.
 void ReadOptionalReply(const char* what, const std::string& reply, const char* announcement,
                        const std::function<void(const Row& result)>& read) {
-    TryReading(what, [&] {
-        const ServerDocument document(reply);
-        TryReading(what, [&] { read(document.Result()); });
-        tolvane::Post(announcement);
-    });
+    TryReading(what, [&] { read(ServerDocument(reply).Result()); });
+    tolvane::Post(announcement);
+}
+
+// Nor does a call for such a reply wait for the server to come back.
+ServerCall::FailureHandler GoOnWithout(const char* announcement) {
+    return [announcement](CallFailure) { tolvane::Post(announcement); };
 }
 
 engine::Ref<CrossPromoGame> ReadCrossPromo(const Row& entry) {
@@ -55,8 +66,8 @@ struct GameData::Calls {
     ServerCall content{notification::kGetGameData};
     ServerCall contentVersion{notification::kGetGameDataVersion};
     ServerCall catalogue{notification::kGetMachineConfig};
-    ServerCall crossPromo{notification::kGetCrossPromo};
-    ServerCall bonusSpin{notification::kDoBonusSpin};
+    ServerCall crossPromo{notification::kGetCrossPromo, Resend::Never};
+    ServerCall bonusSpin{notification::kDoBonusSpin, Resend::Never};
     ServerCall dailyTime{notification::kDailyBrimhaul};
     ServerCall dailyReset{notification::kResetDailyBrimhaul};
 };
@@ -97,11 +108,10 @@ void GameData::GetGameConfig() {
 }
 
 void GameData::GetGameConfigResponse(const std::string& reply) {
-    TryReading("the game configuration", [&] {
+    ReadNeededReply("the game configuration", notification::kClientGetGameConfig, [&] {
         const ServerDocument config(reply);
         config.Result().Child("gameConfig");  // An error reply must not replace a good document.
         gameConfigDocument_ = config;
-        tolvane::Post(notification::kClientGetGameConfig);
     });
 }
 
@@ -111,13 +121,12 @@ void GameData::GetGameData() {
 }
 
 void GameData::GetGameDataResponse(const std::string& reply) {
-    TryReading("the game content", [&] {
+    ReadNeededReply("the game content", notification::kClientGetGameData, [&] {
         const ServerDocument content(reply);
         const Table levels = content.Result().Child("content").List("levels");
         maxLevel_ = levels[levels.size() - 2].Int("id");  // The last entry only closes the table.
         gameContentDocument_ = content;
         ForgetCachedAnswers();
-        tolvane::Post(notification::kClientGetGameData);
     });
 }
 
@@ -140,23 +149,22 @@ void GameData::GetMachineConfig() {
 }
 
 void GameData::GetMachineConfigResponse(const std::string& reply) {
-    TryReading("the machine catalogue", [&] {
-        const ServerDocument catalogue(reply);
-        catalogue_.Replace(catalogue.Result().List("machines"));
+    ReadNeededReply("the machine catalogue", notification::kClientGetMachineConfig, [&] {
+        catalogue_.Replace(ServerDocument(reply).Result().Entries("machines"));
         GameUtil::GetInstance()->SetMachineAttributesLoaded();
-        tolvane::Post(notification::kClientGetMachineConfig);
     });
 }
 
 void GameData::GetCrossPromo() {
     calls_->crossPromo.Send(RequestText("User.getCrossPromo", {Misc().GetPlatform()}),
-                            std::bind_front(&GameData::GetCrossPromoResponse, this));
+                            std::bind_front(&GameData::GetCrossPromoResponse, this),
+                            GoOnWithout(notification::kClientGetCrossPromo));
 }
 
 void GameData::GetCrossPromoResponse(const std::string& reply) {
     const auto read = [](const Row& result) {
         GameUtil::CrossPromoGames games;
-        for (const Row& entry : result.List("data")) {
+        for (const Row& entry : result.Entries("data")) {
             TryReading("a cross promotion", [&] { games.push_back(ReadCrossPromo(entry)); });
         }
         GameUtil::GetInstance()->SetCrossPromoGames(std::move(games));
@@ -167,7 +175,8 @@ void GameData::GetCrossPromoResponse(const std::string& reply) {
 void GameData::DoBonusSpinCall(const std::string& place) {
     calls_->bonusSpin.Send(
         RequestText("SlotMachines.doBonusSpinCall", {Player().GetUserID(), place}),
-        std::bind_front(&GameData::DoBonusSpinCallResponse, this));
+        std::bind_front(&GameData::DoBonusSpinCallResponse, this),
+        GoOnWithout(notification::kClientDoBonusSpin));
 }
 
 void GameData::DoBonusSpinCallResponse(const std::string& reply) {

@@ -1,13 +1,17 @@
 #include "gamedata/config/MachineCatalogue.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Notifications.h"
 #include "Settings.h"
 #include "bridge/MiscAdapter.h"
 #include "engine/system/Log.h"
 #include "framework/services/TVEString.h"
+#include "framework/services/json/JsonError.h"
 #include "gamedata/channel/DataConnection.h"
+#include "gamedata/config/MachineTraits.h"
+#include "gamedata/config/ServerDocument.h"
 #include "screens/lobby/MachineIcon.h"
 
 namespace slots {
@@ -46,6 +50,22 @@ MachineArchive ReadArchive(const Row& entry, const ArchiveKeys& keys) {
             .bundledVersion = entry.Float(keys.bundledVersion)};
 }
 
+// Nothing for an entry that lacks an attribute or names a machine that the game does not have:
+// the other machines are offered all the same.
+std::optional<MachineAttributes> ReadMachine(const Row& entry) {
+    std::optional<MachineAttributes> machine;
+    if (!TryReading("a machine of the catalogue",
+                    [&] { machine = MachineCatalogue::GetMachineAttributes(entry); })) {
+        return std::nullopt;
+    }
+    if (!TraitsOf(machine->machineName)) {
+        engine::LogFailure("The catalogue offers a machine that the game does not have: %.100s",
+                           machine->machineName.c_str());
+        return std::nullopt;
+    }
+    return machine;
+}
+
 template <typename List>
 bool HasIndex(const List& list, int index) {
     return index >= 0 && index < std::ssize(list);
@@ -77,14 +97,19 @@ MachineAttributes MachineCatalogue::GetMachineAttributes(const Row& entry) {
 
 void MachineCatalogue::Replace(const Table& entries) {
     std::vector<MachineAttributes> machines;
+    std::vector<std::string> iconVersions;
     for (const Row& entry : entries) {
-        machines.push_back(GetMachineAttributes(entry));
+        const std::optional<MachineAttributes> machine = ReadMachine(entry);
+        if (!machine) continue;
+        machines.push_back(*machine);
+        iconVersions.push_back(entry.Text("iconVersion"));
         engine::Log("iconlog : %s", entry.Text("iconURL").c_str());
-        engine::Log("ICON PATH %s", machines.back().iconURL.c_str());
+        engine::Log("ICON PATH %s", machine->iconURL.c_str());
     }
+    if (machines.empty()) throw TVEJson::JsonError("the catalogue offers no machine to play");
     machines_ = std::move(machines);
     RenewIcons();
-    DownloadIcons(entries);
+    DownloadIcons(iconVersions);
 }
 
 // A machine that has not changed keeps its icon, with its picture and its download.
@@ -128,14 +153,14 @@ void MachineCatalogue::LoadIconImage(int pathIndex) {
     if (icon != icons_.end()) (*icon)->SetImage(tolvane::Misc().GetImageFromPath(path));
 }
 
-void MachineCatalogue::DownloadIcons(const Table& entries) {
+void MachineCatalogue::DownloadIcons(const std::vector<std::string>& versions) {
     std::vector<std::string> urls;
     for (const MachineAttributes& machine : machines_) urls.push_back(machine.iconURL);
     paths_.clear();
     observations_.Add(notification::kGotSlotIconImage, [this](engine::Object* path) {
         AddIconImagePathToArray(engine::TextOf(path));
     });
-    tolvane::Misc().DownloadSlotImages(urls, entries.Column("iconVersion"));
+    tolvane::Misc().DownloadSlotImages(urls, versions);
 }
 
 void MachineCatalogue::AddIconImagePathToArray(const std::string& path) {

@@ -24,7 +24,8 @@ public:
     static std::string IconName(const std::string& path);
 
     // Takes the entries in place of the machines so far and has the shell download their icons.
-    // Throws like `GetMachineAttributes`, and then has changed nothing.
+    // An entry that cannot be read, or that names a machine the game does not have, is left out.
+    // Throws `TVEJson::JsonError` when no entry is left, and then has changed nothing.
     void Replace(const Table& entries);
 
     int count() const { return static_cast<int>(machines_.size()); }
@@ -41,7 +42,7 @@ public:
 
 private:
     void RenewIcons();
-    void DownloadIcons(const Table& entries);
+    void DownloadIcons(const std::vector<std::string>& versions);
     void AddIconImagePathToArray(const std::string& path);
 
     std::vector<MachineAttributes> machines_;

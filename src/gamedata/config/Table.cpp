@@ -2,16 +2,35 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
+#include "engine/core/Text.h"
 #include "framework/services/json/TVEJson.h"
 #include "gamedata/Limits.h"
 
 namespace slots {
+namespace {
+
+using TVEJson::Type;
+
+// A whole number without a fraction, as the server would have written it.
+std::string NumberText(double number) {
+    if (!std::isfinite(number)) return "0";
+    return engine::Format(std::trunc(number) == number ? "%.0f" : "%.15g", number);
+}
+
+}  // namespace
 
 bool Row::Has(const std::string& member) const { return object_->Find(member) != nullptr; }
 
-const std::string& Row::Text(const std::string& member) const {
-    return object_->getString(member).text();
+// The server writes most numbers as texts; a number, true or false written as such means the same.
+std::string Row::Text(const std::string& member) const {
+    const TVEJson::Value& value = object_->getValue(member);
+    switch (value.getType()) {
+        case Type::Number: return NumberText(value.toNumber().value());
+        case Type::Boolean: return value.toBoolean().value() ? "1" : "0";
+        default: return value.toString().text();
+    }
 }
 
 int Row::Int(const std::string& member) const { return engine::ToInt(Text(member)); }
@@ -25,7 +44,9 @@ float Row::Float(const std::string& member) const {
 }
 
 int64_t Row::Number(const std::string& member) const {
-    return object_->getNumber(member).AsInt64();
+    const TVEJson::Value& value = object_->getValue(member);
+    return value.getType() == Type::Number ? value.toNumber().AsInt64()
+                                           : engine::ToInt64(Text(member));
 }
 
 Row Row::Child(const std::string& member) const { return Row(object_->getObject(member)); }
@@ -35,6 +56,14 @@ Table Row::List(const std::string& member) const {
     std::vector<Row> rows;
     rows.reserve(array.count());
     for (const TVEJson::Value& element : array) rows.emplace_back(element.toObject());
+    return Table(std::move(rows));
+}
+
+Table Row::Entries(const std::string& member) const {
+    std::vector<Row> rows;
+    for (const TVEJson::Value& element : object_->getArray(member)) {
+        if (element.getType() == Type::Object) rows.emplace_back(element.toObject());
+    }
     return Table(std::move(rows));
 }
 

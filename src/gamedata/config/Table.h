@@ -22,15 +22,18 @@ public:
     explicit Row(const TVEJson::Object& object) : object_(&object) {}
 
     bool Has(const std::string& member) const;
-    const std::string& Text(const std::string& member) const;
+    // A number, true or false reads as its text.
+    std::string Text(const std::string& member) const;
     int Int(const std::string& member) const;
     int64_t Coins(const std::string& member) const;  // Held to `limits::kCoins`.
     float Float(const std::string& member) const;
     double Double(const std::string& member) const;
-    // For the few members that are JSON numbers; without the fraction.
+    // For the few members that are JSON numbers, which may come as texts; without the fraction.
     int64_t Number(const std::string& member) const;
     Row Child(const std::string& member) const;
     Table List(const std::string& member) const;
+    // The same without the elements that are not objects, for a list whose entries stand alone.
+    Table Entries(const std::string& member) const;
 
     const TVEJson::Object& object() const { return *object_; }
 

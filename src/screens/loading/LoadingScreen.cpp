@@ -133,11 +133,14 @@ void LoadingScreen::StartLoading() {
     }
     observations_.Add(notification::kClientGetGameConfig,
                       [this] { Consult([this] { GameConfigResponse(); }); });
+    observations_.Add(notification::Unusable(notification::kClientGetGameConfig),
+                      [this] { Fail(); });
     GameData::GetInstance()->GetGameConfig();
 }
 
 void LoadingScreen::GameConfigResponse() {
     observations_.Remove(notification::kClientGetGameConfig);
+    observations_.Remove(notification::Unusable(notification::kClientGetGameConfig));
     GameData& config = *GameData::GetInstance();
     if (config.HasToShutDown()) {
         RaisePopUp(MakeRef<ShutDownPopUp>());

@@ -117,11 +117,14 @@ bool LoginSequence::Take(LoginFlag flag) {
 }
 
 void LoginSequence::Await(const char* name, Action response) {
-    observations_.Add(name, [this, name, response] {
+    const std::string unusable = notification::Unusable(name);
+    observations_.Add(name, [this, name, unusable, response] {
         observations_.Remove(name);
+        observations_.Remove(unusable);
         listener_.answered();
         (this->*response)();
     });
+    observations_.Add(unusable, [this] { listener_.failed(); });
 }
 
 void LoginSequence::StartDataFetch() {

@@ -46,7 +46,8 @@ private:
     void setLimit(int limit) { limit_ = limit; }
     // Whether the flag was raised; it is lowered.
     bool Take(LoginFlag flag);
-    // Observes the notification until it has come once.
+    // Observes the notification until it has come once. The sequence fails when the answer has
+    // come and cannot be used.
     void Await(const char* name, Action response);
 
     void StartDataFetch();

@@ -19,6 +19,7 @@ using slots::GameUtil;
 using test::Fault;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::UnorderedElementsAre;
 
 // A catalogue in which each text says which machine and member it belongs to.
 std::string Catalogue(const std::vector<std::string>& names) {
@@ -52,6 +53,8 @@ protected:
               notification::kClientGetMachineConfig, notification::kClientGetCrossPromo,
               notification::kClientDoBonusSpin, notification::kClientGetGameDataVersion}) {
             observations.Add(name, [this, name] { announced.push_back(name); });
+            const std::string unusable = notification::Unusable(name);
+            observations.Add(unusable, [this, unusable] { announced.push_back(unusable); });
         }
     }
 
@@ -80,6 +83,7 @@ TEST_F(GameDataRequestsTest, EachRequestIsSentAsTheServerExpectsItAndAnnouncesIt
         std::function<void()> send;
         std::string text;
         std::vector<std::string> announced;
+        bool resent = true;  // Else the game goes on without it.
     };
     const Case cases[] = {
         {[&] { game.GetGameConfig(); },
@@ -93,10 +97,12 @@ TEST_F(GameDataRequestsTest, EachRequestIsSentAsTheServerExpectsItAndAnnouncesIt
          {"kClientNotificationGetMachineConfig"}},
         {[&] { game.GetCrossPromo(); },
          R"("User.getCrossPromo","params":["android"])",
-         {"kClientNotificationGetCrossPromo"}},
+         {"kClientNotificationGetCrossPromo"},
+         false},
         {[&] { game.DoBonusSpinCall("lobby"); },
          R"("SlotMachines.doBonusSpinCall","params":["p","lobby"])",
-         {"kClientDoBonusSpinNotification"}},
+         {"kClientDoBonusSpinNotification"},
+         false},
         {[&] { game.GetGameDataVersion(); },
          R"("GameData.getGameDataVersion","params":[null])",
          {"kClientGetGameDataVersionNotification"}},
@@ -110,7 +116,8 @@ TEST_F(GameDataRequestsTest, EachRequestIsSentAsTheServerExpectsItAndAnnouncesIt
     GameUtil::GetInstance()->SetDeviceResolution("960x640");
     GameUtil::GetInstance()->SetDeviceType("Sloop");
     for (const Case& each : cases) {
-        server.Break("/server.php", Fault::ServerError, 2);  // Both tries of the first send.
+        // Both tries of the first send.
+        if (each.resent) server.Break("/server.php", Fault::ServerError, 2);
         each.send();
         Settle();
         EXPECT_EQ(server.Requests("/server.php").back().body,
@@ -126,7 +133,7 @@ TEST_F(GameDataRequestsTest, AnUnreadableReplyLeavesTheLastGoodDocumentInPlace) 
     const auto fetchAll = [&] {
         game.GetGameConfig();
         game.GetGameData();
-        FetchCatalogue({"sloop"});
+        FetchCatalogue({"petsonboard"});
     };
     fetchAll();
     announced.clear();
@@ -134,11 +141,16 @@ TEST_F(GameDataRequestsTest, AnUnreadableReplyLeavesTheLastGoodDocumentInPlace) 
                               R"({"result":{"content":{"levels":[]},"machines":[{}]}})"}) {
         server.ReplyWith("/server.php", reply, 3);
         fetchAll();
-        EXPECT_THAT(announced, ElementsAre()) << reply;
+        // At once, so that nobody waits for what will not come.
+        EXPECT_THAT(std::exchange(announced, {}),
+                    UnorderedElementsAre(EndsWith("GetGameConfig/unusable"),
+                                         EndsWith("GetGameDataNotification/unusable"),
+                                         EndsWith("GetMachineConfig/unusable")))
+            << reply;
         EXPECT_FALSE(game.HasToShutDown());
         EXPECT_EQ(game.GetMaxBetLine(), 20);
         EXPECT_TRUE(game.IsLevelMax(50));
-        EXPECT_THAT(game.GetMachineNameArray(), ElementsAre("sloop"));
+        EXPECT_THAT(game.GetMachineNameArray(), ElementsAre("petsonboard"));
     }
 }
 
@@ -154,24 +166,46 @@ TEST_F(GameDataRequestsTest, APurgedRequestIsNeverAnswered) {
 }
 
 TEST_F(GameDataRequestsTest, TheCatalogueDescribesItsMachinesAndFetchesTheirIcons) {
-    for (const char* icon : {"sloop.png", "galleon.png"}) server.PutAsset(icon, "picture");
-    FetchCatalogue({"sloop", "wreck", "galleon"});
+    for (const char* icon : {"petsonboard.png", "jewelsofaruba.png"})
+        server.PutAsset(icon, "picture");
+    FetchCatalogue({"petsonboard", "ghostarmada", "jewelsofaruba"});
 
     ASSERT_EQ(game.GetNumberOfMachines(), 3);
-    const slots::MachineAttributes& sloop = game.GetMachines()[0];
-    EXPECT_EQ(sloop.version, 2.5);
-    EXPECT_EQ(sloop.iconURL, server.url() + "/assets/sloop.png");
-    EXPECT_EQ(sloop.archives[2],
+    const slots::MachineAttributes& pets = game.GetMachines()[0];
+    EXPECT_EQ(pets.version, 2.5);
+    EXPECT_EQ(pets.iconURL, server.url() + "/assets/petsonboard.png");
+    EXPECT_EQ(pets.archives[2],
               (slots::MachineArchive{"soundSkin", server.url() + "/assets/soundSkin.zip",
                                      "soundSkin.md5", 7.25, 3}));
     // The icon that is missing on the server does not pass its place on to the next.
-    EXPECT_THAT(game.GetMachineIconPath(0), EndsWith("/sloop.png"));
+    EXPECT_THAT(game.GetMachineIconPath(0), EndsWith("/petsonboard.png"));
     EXPECT_EQ(game.GetMachineIconPath(1), "");
-    EXPECT_THAT(game.GetMachineIconPath(2), EndsWith("/galleon.png"));
+    EXPECT_THAT(game.GetMachineIconPath(2), EndsWith("/jewelsofaruba.png"));
 
-    FetchCatalogue({"galleon"});
-    EXPECT_THAT(game.GetMachineNameArray(), ElementsAre("galleon"));
-    EXPECT_THAT(game.GetMachineIconPathArray(), ElementsAre(EndsWith("/galleon.png")));
+    FetchCatalogue({"jewelsofaruba"});
+    EXPECT_THAT(game.GetMachineNameArray(), ElementsAre("jewelsofaruba"));
+    EXPECT_THAT(game.GetMachineIconPathArray(), ElementsAre(EndsWith("/jewelsofaruba.png")));
+}
+
+TEST_F(GameDataRequestsTest, AnEntryIsReadAloneAndOneThatCannotBeUsedIsLeftOut) {
+    Json::Value catalogue = *desktop::ParseJson(Catalogue(
+        {"petsonboard", "piratequeens", "buccaneershop", "ghostarmada", "jewelsofaruba"}));
+    Json::Value& machines = catalogue["machines"];
+    machines[0]["amountRequired"] = 7;
+    machines[0]["levelRequired"] = true;
+    machines[1]["machineSkinURL"] = Json::objectValue;
+    machines[2]["machineName"] = "krakenreef";  // Not a machine of this game: it has no art for it.
+    machines[3] = 7;
+    server.PutAsset("jewelsofaruba.png", "picture");
+    server.Edit("catalogue.json", desktop::WriteJson(catalogue));
+    game.GetMachineConfig();
+    Settle();
+
+    EXPECT_THAT(announced, ElementsAre(notification::kClientGetMachineConfig));
+    EXPECT_THAT(game.GetMachineNameArray(), ElementsAre("petsonboard", "jewelsofaruba"));
+    EXPECT_EQ(game.GetMachines()[0].amountRequired, 7);
+    EXPECT_EQ(game.GetMachines()[0].levelRequired, 1);
+    EXPECT_THAT(game.GetMachineIconPath(1), EndsWith("/jewelsofaruba.png"));
 }
 
 TEST_F(GameDataRequestsTest, CrossPromotionsReplaceTheListAndSkipIncompleteEntries) {

@@ -105,24 +105,26 @@ TEST_F(Carousel, LevelsRecordsAndOffersUnlockButNotAMachineForALaterVersion) {
     EditCatalogue([](Json::Value& machines) {
         const Json::Value model = machines[0];
         machines.clear();
-        for (const char* name : {"later", "reached", "recorded", "offered", "locked"}) {
+        // For a later version, level reached, recorded, offered for a time, and locked.
+        for (const char* name :
+             {"piratequeens", "buccaneershop", "ghostarmada", "jewelsofaruba", "dessertedisland"}) {
             machines.append(model)["machineName"] = name;
         }
         machines[0]["androidVersion"] = "22";
     });
     server.Edit("content.json", R"({"unlockMachine": [
-        {"machine": "later", "level": "1", "coins": "0", "unlockState": "0"},
-        {"machine": "reached", "level": "1", "coins": "500", "unlockState": "0"},
-        {"machine": "recorded", "level": "2", "coins": "0", "unlockState": "0"},
-        {"machine": "offered", "level": "2", "coins": "0", "unlockState": "1"},
-        {"machine": "locked", "level": "2", "coins": "0", "unlockState": "0"}]})");
+        {"machine": "piratequeens", "level": "1", "coins": "0", "unlockState": "0"},
+        {"machine": "buccaneershop", "level": "1", "coins": "500", "unlockState": "0"},
+        {"machine": "ghostarmada", "level": "2", "coins": "0", "unlockState": "0"},
+        {"machine": "jewelsofaruba", "level": "2", "coins": "0", "unlockState": "1"},
+        {"machine": "dessertedisland", "level": "2", "coins": "0", "unlockState": "0"}]})");
     LogInWith(kCoins);
-    Player().UnlockMachine("recorded", 0);
+    Player().UnlockMachine("ghostarmada", 0);
     VisitAndClosePopUps();
 
     EXPECT_EQ(Locks(), "x---x");
     EXPECT_THAT(server.UnlockedMachines(),
-                testing::UnorderedElementsAre("later", "reached", "recorded"));
+                testing::UnorderedElementsAre("piratequeens", "buccaneershop", "ghostarmada"));
     EXPECT_EQ(Player().GetTotalCoins(), kCoins);
     TapAt(kCentreCard);
     EXPECT_THAT(Queued(), IsEmpty());

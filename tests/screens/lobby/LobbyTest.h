@@ -67,14 +67,6 @@ protected:
         LoadGameContent();
         return slots::GameData::GetInstance()->GetLevelLimit(level);
     }
-    // Before the login: changes the list of machines that the server offers.
-    void EditCatalogue(const std::function<void(Json::Value& machines)>& edit) {
-        const auto built =
-            desktop::JavaShell::BuiltPackage().parent_path() / "server/catalogue.json";
-        Json::Value catalogue = *slots::ParseJson(ReadFile(built));
-        edit(catalogue["machines"]);
-        server.Edit("catalogue.json", catalogue.toStyledString());
-    }
 
     tolvane::PopUpManager& queue = *tolvane::PopUpManager::GetInstance();
 };

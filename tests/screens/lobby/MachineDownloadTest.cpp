@@ -148,9 +148,14 @@ TEST_P(DownloadOfARetiredMachine, BlocksNoOther) {
     GoToSecondMachine();
     if (!GetParam()) server.Break("piratequeens_definition", Fault::NotFound);
     StartStalledDownload();
-    EditCatalogue([](Json::Value& machines) { machines[1]["machineName"] = "successor"; });
+    EditCatalogue([](Json::Value& machines) {
+        Json::Value last;
+        machines.removeIndex(machines.size() - 1, &last);
+        machines[1]["machineName"] = last["machineName"];  // In the retired machine's place.
+    });
     GameData::GetInstance()->GetMachineConfig();
-    while (Icon(1).GetName() != "successor") game.Wait();
+    while (Icon(1).GetName() != "dessertedisland") game.Wait();
+    Player().UnlockMachine("dessertedisland", 0);
     VisitAndClosePopUps();
     EndStall();
     game.Wait(20);
@@ -159,7 +164,7 @@ TEST_P(DownloadOfARetiredMachine, BlocksNoOther) {
     server.Mend();
     TurnTo(kRightCard);
     TapAndWaitForDownload();
-    ExpectTapOpens("successor");
+    ExpectTapOpens("dessertedisland");
 }
 
 INSTANTIATE_TEST_SUITE_P(WhetherOrNotItCompletes, DownloadOfARetiredMachine, testing::Bool());
@@ -203,17 +208,16 @@ TEST_F(MachineDownload, ASkinWhosePictureDoesNotDecodeIsAFailedDownloadAndIsFetc
 
 TEST_F(MachineDownload, ANameThatLeavesTheDocumentsFolderIsRefused) {
     EditCatalogue([](Json::Value& machines) {
-        machines[0]["machineName"] = "../escaped";
+        machines.append(machines[0])["machineName"] = "../escaped";  // Not one of the game's.
         machines[1]["machineSkinName"] = "../escaped.zip";
     });
     GoToSecondMachine();
-    for (int machine = 0; machine < 2; ++machine) {
-        game.Tap(kCentreCard);
-        ExpectFailureNotice();
-        TurnTo(kLeftCard);
-    }
+    EXPECT_EQ(GameData::GetInstance()->GetNumberOfMachines(), 6);
+    game.Tap(kCentreCard);
+    ExpectFailureNotice();
     EXPECT_THAT(server.Requests(".zip"), IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(InDocuments("../escaped")));
+    EXPECT_FALSE(std::filesystem::exists(InDocuments("../escaped.zip")));
 }
 
 }  // namespace

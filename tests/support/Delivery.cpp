@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "engine/core/String.h"
+#include "engine/system/Clock.h"
 #include "engine/system/Thread.h"
 #include "framework/services/TVENotificationCenter.h"
 
@@ -29,13 +31,21 @@ void DeliverUntil(const std::function<bool()>& condition) {
     }
 }
 
-void Settle() {
+void SettleNow() {
     int quietFrames = 0;
     DeliverUntil([&] {
         quietFrames = engine::Thread::RunningCount() == 0 ? quietFrames + 1 : 0;
         engine::Thread::WaitForAll(100);
         return quietFrames > kQuietFrames;
     });
+}
+
+void Settle() {
+    auto* center = tolvane::TVENotificationCenter::sharedNotificationCenter();
+    for (SettleNow(); const auto next = center->NextTime(); SettleNow()) {
+        engine::Clock::AdvanceMicroseconds(
+            std::max<int64_t>(*next - engine::Clock::Microseconds(), 0));
+    }
 }
 
 Inbox::Inbox(const std::string& name) {

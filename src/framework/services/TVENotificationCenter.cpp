@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/String.h"
+#include "engine/system/Clock.h"
 #include "engine/system/Guarded.h"
 #include "engine/system/Log.h"
 
@@ -71,15 +72,42 @@ void TVENotificationCenter::postNotification(const std::string& name, bool repla
     postNotification(name, nullptr, replace);
 }
 
+void TVENotificationCenter::postNotificationAt(int64_t microseconds, const std::string& name,
+                                               Ref<Object> data) {
+    const engine::Lock lock(queueMutex_);
+    later_.push_back({microseconds, TVENotificationObject(name, std::move(data))});
+}
+
+// In the order of their times, and of their posting for the same time.
+void TVENotificationCenter::QueueDueNotifications() {
+    if (later_.empty()) return;
+    std::ranges::stable_sort(later_, {}, &Later::microseconds);
+    const int64_t now = engine::Clock::Microseconds();
+    const auto due =
+        std::ranges::find_if(later_, [now](const Later& each) { return each.microseconds > now; });
+    for (auto each = later_.begin(); each != due; ++each) {
+        queue_.push_back(std::move(each->notification));
+    }
+    later_.erase(later_.begin(), due);
+}
+
 bool TVENotificationCenter::HasQueuedNotifications() {
     const engine::Lock lock(queueMutex_);
+    QueueDueNotifications();
     return !queue_.empty();
+}
+
+std::optional<int64_t> TVENotificationCenter::NextTime() {
+    const engine::Lock lock(queueMutex_);
+    if (later_.empty()) return std::nullopt;
+    return std::ranges::min(later_, {}, &Later::microseconds).microseconds;
 }
 
 void TVENotificationCenter::ProcessFiredNotifications() {
     std::vector<TVENotificationObject> fired;
     {
         const engine::Lock lock(queueMutex_);
+        QueueDueNotifications();
         fired.swap(queue_);
     }
     for (TVENotificationObject& notification : fired) {

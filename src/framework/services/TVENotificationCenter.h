@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,19 +53,33 @@ public:
     void postNotification(const std::string& name, engine::Ref<engine::Object> data,
                           bool replace = false);
     void postNotification(const std::string& name, bool replace = false);
+    // Queued once the engine's clock has reached that time, in microseconds since the epoch.
+    void postNotificationAt(int64_t microseconds, const std::string& name,
+                            engine::Ref<engine::Object> data);
 
+    // Not counting those whose time has not come.
     bool HasQueuedNotifications();
+    // The earliest time of those, if there are any.
+    std::optional<int64_t> NextTime();
     void ProcessFiredNotifications();
 
 private:
     using Observers = std::vector<engine::Ref<TVENotificationObserver>>;
 
+    struct Later {
+        int64_t microseconds;
+        TVENotificationObject notification;
+    };
+
     void Deliver(const TVENotificationObject& notification);
+    // With `queueMutex_` held.
+    void QueueDueNotifications();
 
     std::map<std::string, Observers> observers_;
     Observers delivering_;
     engine::Mutex queueMutex_;
     std::vector<TVENotificationObject> queue_;
+    std::vector<Later> later_;
 };
 
 // Shorthands for posting to the shared center, without data or with a text.

@@ -1,9 +1,22 @@
 #include "gamedata/channel/ServerCall.h"
 
+#include <algorithm>
+
 #include "bridge/MiscAdapter.h"
 #include "engine/core/String.h"
+#include "engine/system/Clock.h"
+#include "framework/services/TVENotificationCenter.h"
 
 namespace slots {
+namespace {
+
+constexpr int64_t kFirstWait = engine::Clock::kMicrosecondsPerSecond;
+constexpr int64_t kLongestWait = 30 * engine::Clock::kMicrosecondsPerSecond;
+constexpr int kDoublingsToLongestWait = 5;
+
+std::string ResendName(const std::string& responseName) { return responseName + "/resend"; }
+
+}  // namespace
 
 ServerCall::ServerCall(std::string responseName, Resend resend, ReplyCheck check)
     : responseName_(std::move(responseName)), resend_(resend), channel_(check) {}
@@ -12,6 +25,8 @@ void ServerCall::Send(std::string text, ReplyHandler onReply, FailureHandler onF
     text_ = std::move(text);
     onReply_ = std::move(onReply);
     onFailure_ = std::move(onFailure);
+    errorsInARow_ = 0;
+    ++resendNumber_;
     Observe(responseName_, &ServerCall::OnOutcome);
     Observe(DataConnection::GaveUpName(responseName_), &ServerCall::OnGaveUp);
     channel_.SendData(text_, responseName_);
@@ -19,6 +34,7 @@ void ServerCall::Send(std::string text, ReplyHandler onReply, FailureHandler onF
 
 void ServerCall::Purge() {
     channel_.setIsThreadRunning(false);
+    ++resendNumber_;
     observations_.Clear();
 }
 
@@ -34,7 +50,7 @@ void ServerCall::OnOutcome(const std::string& text) {
         observations_.Clear();
         if (const ReplyHandler onReply = onReply_) onReply(text);
     } else if (ShouldResend()) {
-        channel_.SendData(text_, responseName_);
+        ResendLater();
         Report(CallFailure::Resent);
     } else {
         observations_.Clear();
@@ -45,6 +61,19 @@ void ServerCall::OnOutcome(const std::string& text) {
 void ServerCall::OnGaveUp(const std::string& /*text*/) {
     observations_.Clear();
     Report(CallFailure::GaveUp);
+}
+
+void ServerCall::ResendLater() {
+    const int doublings = std::min(errorsInARow_++, kDoublingsToLongestWait);
+    const int64_t wait = std::min(kFirstWait << doublings, kLongestWait);
+    observations_.Add(ResendName(responseName_), [this](engine::Object* due) {
+        if (engine::TextOf(due) != std::to_string(resendNumber_)) return;  // Overtaken.
+        observations_.Remove(ResendName(responseName_));
+        channel_.SendData(text_, responseName_);
+    });
+    tolvane::TVENotificationCenter::sharedNotificationCenter()->postNotificationAt(
+        engine::Clock::Microseconds() + wait, ResendName(responseName_),
+        engine::MakeRef<engine::String>(std::to_string(++resendNumber_)));
 }
 
 void ServerCall::Report(CallFailure failure) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -19,8 +20,10 @@ enum class CallFailure {
 };
 
 // One kind of call to the game server, on a channel of its own. It keeps the request text, observes
-// the response name until the call has ended, ignores "SKIP" and resends after "ERROR". Handlers
-// run on the main thread, and never after the call is destroyed.
+// the response name until the call has ended, ignores "SKIP" and resends after "ERROR": after a
+// second, then after twice as long each time, up to half a minute, so that a server in trouble is
+// not flooded. A call that is sent, as on the player's asking, goes at once. Handlers run on the
+// main thread, and never after the call is destroyed.
 //
 //     ServerCall content_{notification::kGetGameData};
 //     content_.Send(RequestText("GameData.getGameData", {Json::nullValue}),
@@ -34,7 +37,7 @@ public:
                         ReplyCheck check = nullptr);
 
     // On a busy channel nothing goes out: the reply under way comes to the new handler, and a
-    // resend carries the new text.
+    // resend carries the new text. A resend that is waiting is not needed any more.
     void Send(std::string text, ReplyHandler onReply = {}, FailureHandler onFailure = {});
     // Abandons the call under way; neither handler hears of it again.
     void Purge();
@@ -43,6 +46,7 @@ private:
     void Observe(const std::string& name, void (ServerCall::*handler)(const std::string&));
     void OnOutcome(const std::string& text);
     void OnGaveUp(const std::string& text);
+    void ResendLater();
     void Report(CallFailure failure) const;
     bool ShouldResend() const;
 
@@ -52,6 +56,8 @@ private:
     std::string text_;
     ReplyHandler onReply_;
     FailureHandler onFailure_;
+    int errorsInARow_ = 0;
+    int64_t resendNumber_ = 0;  // Of the resend that may go out; the others have been overtaken.
     tolvane::Observations observations_;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/String.h"
+#include "engine/system/Clock.h"
 #include "engine/system/Thread.h"
 #include "framework/services/Observations.h"
 #include "framework/services/TVENotificationCenter.h"
@@ -37,6 +38,28 @@ TEST_F(NotificationCenter, DeliversInOrderOncePerObserverAndReplacesTheOldest) {
 
     center.ProcessFiredNotifications();
     EXPECT_THAT(received, ElementsAre("a2", "b2", "a", "b-default"));
+}
+
+TEST_F(NotificationCenter, OneForLaterWaitsForTheClockAndComesInTheOrderOfItsTime) {
+    engine::Clock::SetSeconds(1'000);
+    const int64_t now = engine::Clock::Microseconds();
+    first.Add("n", Note(""));
+    const auto postAt = [&](int64_t later, const char* text) {
+        center.postNotificationAt(now + later, "n", engine::MakeRef<engine::String>(text));
+    };
+    postAt(2, "c");
+    postAt(1, "a");
+    postAt(1, "b");
+    Post("n", "now");
+    center.ProcessFiredNotifications();
+    EXPECT_FALSE(center.HasQueuedNotifications());
+
+    engine::Clock::AdvanceMicroseconds(1);
+    EXPECT_TRUE(center.HasQueuedNotifications());
+    center.ProcessFiredNotifications();
+    engine::Clock::AdvanceMicroseconds(1);
+    center.ProcessFiredNotifications();
+    EXPECT_THAT(received, ElementsAre("now", "a", "b", "c"));
 }
 
 TEST_F(NotificationCenter, ChangesDuringDeliveryCountFromTheNextNotification) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Notifications.h"
+#include "engine/system/Clock.h"
 #include "engine/system/Thread.h"
 #include "gamedata/channel/JsonText.h"
 #include "gamedata/channel/ServerCall.h"
@@ -21,6 +22,7 @@ using testing::SizeIs;
 class ChannelTest : public testing::Test {
 protected:
     ChannelTest() {
+        engine::Clock::SetSeconds(1'717'243'200);
         server.ReplyWith("first", "reply one");
         server.ReplyWith("second", "reply two");
     }
@@ -102,12 +104,47 @@ TEST_F(ChannelTest, ACallIsResentUntilTheSixthErrorAndThenCountsAnew) {
         failures.clear();
         Call(call, "first");
         // Delivering while the worker is still ending must not lose a resend to "SKIP".
-        test::DeliverUntil([&] { return lost.texts.size() == round; });
+        test::DeliverUntil([&] {
+            engine::Clock::AdvanceSeconds(1);
+            return lost.texts.size() == round;
+        });
 
         EXPECT_EQ(one.texts, std::vector<std::string>(5 * round, "ERROR"));
         ASSERT_THAT(failures, SizeIs(6));
         EXPECT_EQ(failures.back(), CallFailure::GaveUp);
     }
+}
+
+TEST_F(ChannelTest, EachResendWaitsTwiceAsLongAndACallThatIsSentGoesAtOnce) {
+    constexpr int64_t kSecond = engine::Clock::kMicrosecondsPerSecond;
+    server.Stop();
+    ServerCall call("one");
+    const auto failedAfter = [&](int64_t microseconds) {
+        engine::Clock::AdvanceMicroseconds(microseconds);
+        test::SettleNow();
+        return failures.size();
+    };
+    for (size_t round = 0; round < 2; ++round) {
+        failures.clear();
+        Call(call, "first");
+        EXPECT_EQ(failedAfter(0), 1u);
+        for (const int64_t wait : {1, 2, 4, 8, 16}) {
+            const size_t before = failures.size();
+            EXPECT_EQ(failedAfter(wait * kSecond - 1), before) << wait;
+            EXPECT_EQ(failedAfter(1), before + 1) << wait;
+        }
+        // The sixth error in a row ends the call, and a call sent anew starts from a second.
+        EXPECT_EQ(failures.back(), CallFailure::GaveUp);
+    }
+
+    // A resend that a new call has overtaken does not go out.
+    Call(call, "first");
+    test::SettleNow();
+    server.Start();
+    Call(call, "first");
+    failedAfter(60 * kSecond);
+    EXPECT_THAT(server.Requests(), SizeIs(1));
+    EXPECT_THAT(replies, ElementsAre("reply one"));
 }
 
 TEST_F(ChannelTest, AReplyThatWaitedForDeliveryIsNotTakenForALaterCalls) {

@@ -120,6 +120,8 @@ TEST_F(GameDataRequestsTest, EachRequestIsSentAsTheServerExpectsItAndAnnouncesIt
         if (each.resent) server.Break("/server.php", Fault::ServerError, 2);
         each.send();
         Settle();
+        engine::Clock::AdvanceSeconds(1);  // The resend waits a second.
+        Settle();
         EXPECT_EQ(server.Requests("/server.php").back().body,
                   R"({"id":1,"method":)" + each.text + "}\n");
         EXPECT_EQ(std::exchange(announced, {}), each.announced);

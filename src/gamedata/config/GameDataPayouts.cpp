@@ -75,7 +75,8 @@ void GameData::SetPayTableValues() {
     for (int symbol = 0; symbol < kOrdinarySymbols; ++symbol) {
         payTable_.Set(symbol, 0, 0);
         for (const PayingRun& run : kPayingRuns) {
-            const int pay = pays[symbol].Int(run.member);
+            // A pay that cannot be read leaves the cell as it was, as a 0 does.
+            const int pay = pays[symbol].IntOr(run.member, 0);
             if (pay != 0) payTable_.Set(symbol, run.length - 1, pay);
         }
     }

@@ -33,7 +33,23 @@ std::string Row::Text(const std::string& member) const {
     }
 }
 
+std::optional<std::string> Row::Find(const std::string& member) const {
+    const TVEJson::Value* value = object_->Find(member);
+    if (!value) return std::nullopt;
+    switch (value->getType()) {
+        case Type::String:
+        case Type::Number:
+        case Type::Boolean: return Text(member);
+        default: return std::nullopt;
+    }
+}
+
 int Row::Int(const std::string& member) const { return engine::ToInt(Text(member)); }
+
+int Row::IntOr(const std::string& member, int fallback) const {
+    const auto text = Find(member);
+    return text ? engine::ToInt(*text) : fallback;
+}
 int64_t Row::Coins(const std::string& member) const {
     return limits::kCoins.Hold(engine::ToInt64(Text(member)));
 }
@@ -100,11 +116,14 @@ std::vector<std::string> Table::Column(const std::string& member) const {
 }
 
 Table::Test Where(const char* member, std::string text) {
-    return [member, text = std::move(text)](const Row& row) { return row.Text(member) == text; };
+    return [member, text = std::move(text)](const Row& row) { return row.Find(member) == text; };
 }
 
 Table::Test Where(const char* member, int value) {
-    return [member, value](const Row& row) { return row.Int(member) == value; };
+    return [member, value](const Row& row) {
+        const auto text = row.Find(member);
+        return text && engine::ToInt(*text) == value;
+    };
 }
 
 }  // namespace slots

@@ -24,7 +24,11 @@ public:
     bool Has(const std::string& member) const;
     // A number, true or false reads as its text.
     std::string Text(const std::string& member) const;
+    // The same, but nothing for a member that is missing or holds an object, an array or null.
+    std::optional<std::string> Find(const std::string& member) const;
     int Int(const std::string& member) const;
+    // What a member that `Find` does not find reads as instead.
+    int IntOr(const std::string& member, int fallback) const;
     int64_t Coins(const std::string& member) const;  // Held to `limits::kCoins`.
     float Float(const std::string& member) const;
     double Double(const std::string& member) const;
@@ -64,7 +68,8 @@ private:
     std::vector<Row> rows_;
 };
 
-// Tests for a row whose member is the given text, or reads as the given integer.
+// Tests for a row whose member is the given text, or reads as the given integer. A row without
+// such a member does not match.
 Table::Test Where(const char* member, std::string text);
 Table::Test Where(const char* member, int value);
 

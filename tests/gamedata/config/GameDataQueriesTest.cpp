@@ -6,6 +6,8 @@
 #include "gamedata/GameUtil.h"
 #include "gamedata/config/GameData.h"
 #include "gamedata/profile/UserData.h"
+#include "server/GameServer.h"
+#include "server/JsonText.h"
 #include "support/ShellTest.h"
 #include "support/TestServer.h"
 
@@ -133,6 +135,22 @@ TEST_F(GameDataQueriesTest, TheSharedPaysLeaveAMachinesCellAloneWhereTheySayZero
     for (const auto& [count, multiplier] : {std::pair{2, 0}, {3, 2}, {4, 5}, {5, 10}, {6, 0}}) {
         EXPECT_EQ(game.GetFreeSpinMultiplier(count), multiplier);
     }
+}
+
+TEST_F(GameDataQueriesTest, OneBadFieldReadsAsItsNumberOrLeavesItsEntryOut) {
+    const auto built = desktop::GameServer::BuiltContentFolder() + "/content.json";
+    Json::Value pays = (*desktop::ParseJson(test::ReadFile(built)))["paytable128"];
+    pays[0]["5x"] = Json::objectValue;
+    pays[1]["4x"] = 40;
+    Json::Value content = desktop::JsonObject({{"paytable128", pays}});
+    content["unlockMachine"] = *desktop::ParseJson(R"([{"machine": "m", "level": "3"},
+        {"machine": ["m"], "level": "9"}, {"level": "9"}, {"machine": "m", "level": 5}])");
+    game.setCustomPayTableValue(0, 4, 7);
+    LoadGameContent(desktop::WriteJson(content));
+
+    EXPECT_EQ(game.getPayTableValue(0, 4), 7);
+    EXPECT_EQ(game.getPayTableValue(1, 3), 40);
+    EXPECT_EQ(game.GetMachineUnlockingLevel("m"), 5);
 }
 
 TEST_F(GameDataQueriesTest, AFeedStoryIsFilledInForThePlayer) {

@@ -189,6 +189,8 @@ TEST_F(Loading, RepliesThatCannotBeUsedEndInTheConnectionLostPopUpAtOnce) {
         {"getGameData", R"({"error": {"code": 1}})"},
         {"getMachineConfig", R"({"result": {"machines": {}}})"},
         {"getMachineConfig", R"({"result": {"machines": [{"machineName": "krakenreef"}]}})"},
+        {"getData", "<html>"},
+        {"getWorlds", "<html>"},
     };
     for (const auto& [method, reply] : replies) {
         SCOPED_TRACE(reply);

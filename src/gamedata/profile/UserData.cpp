@@ -105,7 +105,11 @@ void UserData::SavePendingWrites() { calls_->SaveWrites(); }
 void UserData::GetUserData() {
     const auto onReply = [this, askedFor = GetUserID()](const std::string& reply) {
         const std::optional<Json::Value> result = ResultOf(reply);
-        if (result && askedFor == GetUserID()) GetUserDataResponse(*result);
+        if (askedFor == GetUserID() && result) {
+            GetUserDataResponse(*result);
+        } else if (askedFor == GetUserID()) {
+            tolvane::Post(notification::Unusable(notification::kClientGetUserData));
+        }
         reporter_->OnRecordAskEnded(askedFor);
     };
     const auto onFailure = [this, askedFor = GetUserID()](CallFailure failure) {
@@ -231,7 +235,9 @@ void UserData::ResetHourlyBonus() { bonusClock_->Restart(GetUserID()); }
 void UserData::GetUnlockedMachines() {
     const auto onReply = [this, asked = profile_.unlockedMachines](const std::string& reply) {
         const std::optional<Json::Value> machines = ResultOf(reply);
-        if (!machines) return;
+        if (!machines) {
+            return tolvane::Post(notification::Unusable(notification::kClientGetMachineUnlockData));
+        }
 
         // An unlock made while the list was on its way reaches the server after it.
         std::vector<std::string> unlocked = LeadingStrings(*machines);

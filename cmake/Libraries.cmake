@@ -4,7 +4,7 @@ find_package(Threads REQUIRED)
 # Each becomes the target PkgConfig::<module>.
 foreach(module
     libcurl jsoncpp minizip glesv2 egl sdl2 SDL2_mixer SDL2_image freetype2 expat
-    sqlite3 cpp-httplib librsvg-2.0 pangocairo)
+    sqlite3 cpp-httplib librsvg-2.0 pangocairo zlib)
   pkg_check_modules(${module} REQUIRED IMPORTED_TARGET ${module})
 endforeach()
 

@@ -14,11 +14,13 @@ namespace {
 using engine::FileUtils;
 
 constexpr long kTimeOutSeconds = 600;
+// Far above the largest sheet's texture.
+constexpr size_t kLongestFile = 64 << 20;
 
 bool Fetch(const std::string& url, std::string& content) {
     CurlHandle transfer;
     transfer.Set(CURLOPT_TIMEOUT, kTimeOutSeconds);
-    return transfer.Fetch(url, content) == CURLE_OK;
+    return transfer.Fetch(url, content, kLongestFile) == CURLE_OK;
 }
 
 }  // namespace

@@ -12,9 +12,19 @@ CURL* NewEasyHandle() {
     return initialised == CURLE_OK ? curl_easy_init() : nullptr;
 }
 
-size_t AppendPiece(char* data, size_t size, size_t count, void* reply) {
-    static_cast<std::string*>(reply)->append(data, size * count);
-    return size * count;
+struct Body {
+    std::string& text;
+    const size_t longest;
+    bool tooLong = false;
+};
+
+size_t AppendPiece(char* data, size_t size, size_t count, void* destination) {
+    Body& body = *static_cast<Body*>(destination);
+    const size_t length = size * count;
+    body.tooLong = length > body.longest - body.text.size();
+    if (body.tooLong) return CURL_WRITEFUNC_ERROR;
+    body.text.append(data, length);
+    return length;
 }
 
 }  // namespace
@@ -39,12 +49,17 @@ CURLcode CurlHandle::AddHeader(const char* line) {
     return Set(CURLOPT_HTTPHEADER, list);
 }
 
-CURLcode CurlHandle::Fetch(const std::string& url, std::string& reply) {
+CURLcode CurlHandle::Fetch(const std::string& url, std::string& reply, size_t longest) {
+    Body body{reply, reply.size() + longest};
     Set(CURLOPT_FAILONERROR, 1L);
     Set(CURLOPT_WRITEFUNCTION, AppendPiece);
-    Set(CURLOPT_WRITEDATA, &reply);
+    Set(CURLOPT_WRITEDATA, &body);
+    Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(longest));
     if (const CURLcode failure = SetUrl(url)) return failure;
-    return Perform();
+    const CURLcode code = Perform();
+    if (!body.tooLong) return code;
+    engine::LogFailure("The reply from %s is longer than %zu bytes", url.c_str(), longest);
+    return CURLE_FILESIZE_EXCEEDED;
 }
 
 CURLcode CurlHandle::Logged(CURLcode code) {

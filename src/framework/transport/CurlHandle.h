@@ -23,8 +23,9 @@ public:
     // Adds a line such as "Accept: text/plain" to every later request.
     CURLcode AddHeader(const char* line);
     CURLcode Perform() { return Logged(curl_easy_perform(get())); }
-    // Performs a transfer and appends its body to `reply`. A status of 400 or more is a failure.
-    CURLcode Fetch(const std::string& url, std::string& reply);
+    // Performs a transfer and appends its body to `reply`. A status of 400 or more is a failure,
+    // and so is a body of more than `longest` bytes, as decoded, which is then not appended whole.
+    CURLcode Fetch(const std::string& url, std::string& reply, size_t longest);
 
     // What libcurl knows of the last transfer; zero or null when it knows nothing.
     template <typename Value>

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "engine/system/Clock.h"
+#include "engine/system/Log.h"
 #include "framework/transport/CurlHandle.h"
 #include "framework/transport/Url.h"
 
@@ -60,11 +61,18 @@ int HttpClient::Send(const std::string& text) {
 
     RecvAll();
     receivedAnything_ = false;
+    replyLength_ = 0;
+    replyTooLong_ = false;
     startMicroseconds_ = engine::Clock::Microseconds();
     currentTimeOut_ = timeoutTimer;
     if (const int failure = Prepare(text)) return failure;
 
     const CURLcode code = transfer_->Perform();
+    if (replyTooLong_ || code == CURLE_FILESIZE_EXCEEDED) {
+        engine::LogFailure("The reply from %s is longer than %zu bytes", GetAddress().c_str(),
+                           kLongestReply);
+        return CURLE_FILESIZE_EXCEEDED;
+    }
     if (code == CURLE_OPERATION_TIMEDOUT && !receivedAnything_) {
         timeoutTimer = kPatientTimeOut;
         ++timeOutCountInASession;
@@ -77,14 +85,28 @@ int HttpClient::Prepare(const std::string& text) {
     transfer_->Set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(kConnectTimeOut));
     transfer_->Set(CURLOPT_TCP_NODELAY, 1L);
     transfer_->Set(CURLOPT_ACCEPT_ENCODING, "gzip");
+    // A declared length is refused at once; the decoded bytes are counted as they come.
+    transfer_->Set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t{kLongestReply});
     if (const CURLcode failure = transfer_->SetUrl(GetAddress())) return failure;
     if (const CURLcode failure = transfer_->Set(CURLOPT_POSTFIELDS, text.data())) return failure;
     return transfer_->Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(text.size()));
 }
 
 size_t HttpClient::StaticRecv(char* data, size_t size, size_t count, void* client) {
-    static_cast<HttpClient*>(client)->StoreRecv(std::string(data, size * count));
+    auto* self = static_cast<HttpClient*>(client);
+    if (!self->MayReceive(size * count)) return CURL_WRITEFUNC_ERROR;
+    self->StoreRecv(std::string(data, size * count));
     return size * count;
+}
+
+bool HttpClient::MayReceive(size_t length) {
+    if (length <= kLongestReply - replyLength_) {
+        replyLength_ += length;
+        return true;
+    }
+    replyTooLong_ = true;
+    RecvAll();
+    return false;
 }
 
 void HttpClient::StoreRecv(std::string piece) {

@@ -22,6 +22,8 @@ public:
     static constexpr int kNoAddress = -1;
     static constexpr int kNoLimit = -1;
     static constexpr int kUsualTimeOut = 45;
+    // Far above any real reply, as decoded; a longer one fails the call.
+    static constexpr size_t kLongestReply = 4 << 20;
 
     // The seconds that the next request is given, by whichever client; more after a silent server.
     inline static std::atomic<int> timeoutTimer = kUsualTimeOut;
@@ -39,8 +41,9 @@ public:
     void ChangeAddress(const std::string& address) { SetAddress(address); }
     int ChangePort(uint16_t port);
 
-    // Returns 0, `kNoAddress` or libcurl's error code. A status of 400 or more is a failure.
-    // Pieces that are still queued from an earlier request are dropped.
+    // Returns 0, `kNoAddress` or libcurl's error code. A status of 400 or more is a failure, and so
+    // is a reply longer than `kLongestReply`, of which nothing is kept. Pieces that are still
+    // queued from an earlier request are dropped.
     int Send(const std::string& text);
     // Moves the oldest piece into `out`; 0, with `out` left alone, when there is none.
     size_t Recv(std::string& out) override;
@@ -64,6 +67,8 @@ private:
 
     void Initialize();
     int Prepare(const std::string& text);
+    // False, with every piece dropped, once the reply would pass its limit.
+    bool MayReceive(size_t length);
     void StoreRecv(std::string piece);
     void ExtendTimeOut();
 
@@ -71,6 +76,8 @@ private:
     int currentTimeOut_ = kUsualTimeOut;
     int64_t startMicroseconds_ = 0;
     bool receivedAnything_ = false;
+    size_t replyLength_ = 0;
+    bool replyTooLong_ = false;
 
     mutable engine::Mutex piecesMutex_;
     std::deque<std::string> pieces_;

@@ -4,6 +4,7 @@
 #include "engine/system/Thread.h"
 #include "framework/services/TVENotificationCenter.h"
 #include "framework/transport/CurlHandle.h"
+#include "framework/transport/HttpClient.h"
 
 namespace tolvane {
 namespace {
@@ -36,7 +37,7 @@ std::string TVEHTTPClient::Exchange(const std::string& url, const std::string& u
     if (!userAgent.empty()) transfer.Set(CURLOPT_USERAGENT, userAgent.c_str());
 
     std::string reply;
-    const CURLcode code = transfer.Fetch(url, reply);
+    const CURLcode code = transfer.Fetch(url, reply, Json::Rpc::HttpClient::kLongestReply);
     result_ = code;
     if (code == CURLE_OK) return reply;
 

@@ -7,6 +7,7 @@
 #include "engine/system/Clock.h"
 #include "framework/transport/HttpClient.h"
 #include "framework/transport/Url.h"
+#include "support/Gzip.h"
 #include "support/TestServer.h"
 
 namespace {
@@ -147,6 +148,70 @@ TEST_F(StreamingReply, IsCutOffAfterThreeMinutesWithoutCountingAsSilence) {
     EXPECT_EQ(client.RecvAll(), "first ");
     EXPECT_EQ(HttpClient::timeoutTimer, 45);
     EXPECT_EQ(HttpClient::timeOutCountInASession, 0);
+}
+
+// Answers every call with what `reply` makes of the response.
+class OneReplyServer {
+public:
+    explicit OneReplyServer(std::function<void(httplib::Response&)> reply) {
+        server_.Post("/", [reply](const httplib::Request&, httplib::Response& response) {
+            reply(response);
+        });
+        server_.set_keep_alive_max_count(1);
+        url_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
+        listener_ = std::jthread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    ~OneReplyServer() { server_.stop(); }
+
+    const std::string& url() const { return url_; }
+
+private:
+    httplib::Server server_;
+    std::string url_;
+    std::jthread listener_;
+};
+
+// Of a type that is not compressed again on the way.
+constexpr char kBytes[] = "application/octet-stream";
+constexpr size_t kLongest = HttpClient::kLongestReply;
+
+void Plain(httplib::Response& response, size_t length) {
+    response.set_content(std::string(length, 'x'), kBytes);
+}
+
+void Packed(httplib::Response& response, size_t length) {
+    response.set_content(test::Gzipped(std::string(length, 'x')), kBytes);
+    response.set_header("Content-Encoding", "gzip");
+}
+
+// Without a length; `endless` goes on for as long as it is read.
+void Streamed(httplib::Response& response, size_t length) {
+    response.set_chunked_content_provider(kBytes, [length](size_t offset, httplib::DataSink& sink) {
+        const std::string piece(std::min<size_t>(64 << 10, length - offset), 'x');
+        if (!sink.write(piece.data(), piece.size())) return false;
+        if (offset + piece.size() == length) sink.done();
+        return true;
+    });
+}
+
+constexpr size_t kEndless = SIZE_MAX;
+
+TEST(LongReply, IsTakenUpToItsLimitAsDecodedAndFailsTheCallPastIt) {
+    const std::tuple<const char*, void (*)(httplib::Response&, size_t), size_t> cases[] = {
+        {"plain", Plain, kLongest},       {"plain", Plain, kLongest + 1},
+        {"gzip", Packed, kLongest},       {"gzip", Packed, kLongest + 1},
+        {"streamed", Streamed, kLongest}, {"streamed", Streamed, kLongest + 1},
+        {"streamed", Streamed, kEndless},
+    };
+    for (const auto& [encoding, reply, length] : cases) {
+        const OneReplyServer server([&](httplib::Response& response) { reply(response, length); });
+        HttpClient client(server.url());
+        const bool fits = length <= kLongest;
+        EXPECT_EQ(client.Send(kRequest), fits ? CURLE_OK : CURLE_FILESIZE_EXCEEDED)
+            << encoding << " " << length;
+        EXPECT_EQ(client.RecvAll().size(), fits ? length : 0) << encoding << " " << length;
+    }
 }
 
 TEST(UrlTest, KnowsPortsAndThisDevice) {

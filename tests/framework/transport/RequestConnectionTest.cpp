@@ -4,6 +4,7 @@
 #include "engine/system/Thread.h"
 #include "framework/services/Observations.h"
 #include "framework/services/TVENotificationCenter.h"
+#include "framework/transport/HttpClient.h"
 #include "framework/transport/TVEDataConnection.h"
 #include "framework/transport/TVEHTTPClient.h"
 #include "support/TestServer.h"
@@ -21,6 +22,7 @@ protected:
         server.ReplyWith("ping", "pong");
         server.Break("broken", Fault::ServerError);
         server.Break("mute", Fault::EmptyReply);
+        server.ReplyWith("endless", std::string(Json::Rpc::HttpClient::kLongestReply + 1, '{'));
     }
 
     void Listen(const std::string& name) {
@@ -70,11 +72,11 @@ TEST_F(RequestConnections, ANameInFlightIsRefusedUntilItsRequestTimesOut) {
 
 TEST_F(RequestConnections, OneShotClientsRunSideBySide) {
     Listen("reply");
-    for (const char* text : {"ping", "broken", "ping"}) {
+    for (const char* text : {"ping", "broken", "ping", "endless"}) {
         TVEHTTPClient::SendDataToServer(url, "Parrot/1.0", text, "reply");
     }
     TVEHTTPClient::SendDataToServer("file:///etc/hostname", "", "reply");
-    EXPECT_THAT(Outcomes(), UnorderedElementsAre("pong", "pong", "ERROR", "ERROR"));
+    EXPECT_THAT(Outcomes(), UnorderedElementsAre("pong", "pong", "ERROR", "ERROR", "ERROR"));
 }
 
 }  // namespace

@@ -17,10 +17,12 @@ namespace desktop {
 namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
+constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
+constexpr int kPayloadTooLarge = 413;
+constexpr int kNoStatus = -1;
 constexpr ssize_t kOpenEnd = -1;
 constexpr size_t kWorkerThreads = 16;
-constexpr size_t kMaxRequestBytes = 1 << 20;
 
 // The library sets SIGPIPE to be ignored. A Java machine in this process has a handler of its own
 // that does the same, and complains when that is replaced.
@@ -38,6 +40,20 @@ void EndRangesWithin(const httplib::Request& request, ssize_t size) {
     for (auto& [first, last] : const_cast<httplib::Request&>(request).ranges) {
         if (first != kOpenEnd && last >= size) last = kOpenEnd;
     }
+}
+
+// The library bounds a body of a declared length itself, but not a chunked one. False, with the
+// status set, when there is no whole body within the limit.
+bool ReadBody(const httplib::ContentReader& read, httplib::Response& response, std::string& body) {
+    bool tooLong = false;
+    const bool whole = read([&](const char* data, size_t length) {
+        tooLong = length > GameServer::kLongestRequest - body.size();
+        if (!tooLong) body.append(data, length);
+        return !tooLong;
+    });
+    if (tooLong) response.status = kPayloadTooLarge;
+    if (!whole && response.status == kNoStatus) response.status = kBadRequest;
+    return whole;
 }
 
 }  // namespace
@@ -82,7 +98,7 @@ GameServer::GameServer(const Options& options)
     // stopping would wait for them all to time out.
     http_->set_keep_alive_max_count(1);
     http_->set_tcp_nodelay(true);
-    http_->set_payload_max_length(kMaxRequestBytes);
+    http_->set_payload_max_length(kLongestRequest);
     Route(options.interceptor);
     Bind(options.port);
 
@@ -104,7 +120,12 @@ void GameServer::Route(const Interceptor& interceptor) {
         const auto answer = [&] { routes_->Answer(request, response); };
         interceptor ? interceptor(request, response, answer) : answer();
     };
-    http_->Post(settings::kServerRpcPath, handle);
+    http_->Post(settings::kServerRpcPath,
+                [handle](const httplib::Request& request, httplib::Response& response,
+                         const httplib::ContentReader& read) {
+                    httplib::Request whole = request;
+                    if (ReadBody(read, response, whole.body)) handle(whole, response);
+                });
     // Not a pattern, since matching a very long path against one can overflow the stack.
     http_->set_pre_routing_handler([handle](const auto& request, auto& response) {
         if (request.method != "GET" && request.method != "HEAD") return Handling::Unhandled;

@@ -21,6 +21,9 @@ public:
     using Interceptor = std::function<void(const httplib::Request&, httplib::Response&,
                                            const std::function<void()>& answer)>;
 
+    // Of a call's body, which a longer one is refused without being read.
+    static constexpr size_t kLongestRequest = 1 << 20;
+
     struct Options {
         int port = 0;  // 0 picks a free one.
         // Holds the players' database, and the operator's changes to the content. Is created.

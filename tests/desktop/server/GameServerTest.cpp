@@ -119,6 +119,37 @@ TEST_F(GameServerTest, AMalformedRequestGetsAnErrorAndChangesNothing) {
     EXPECT_THAT(server.UnlockedMachines("p"), ElementsAre());
 }
 
+// A grant, padded with spaces to the length, which takes effect if the server reads it whole.
+std::string GrantOfLength(size_t length) {
+    std::string grant = Request("User.addCoin", R"(["p",1])");
+    return grant + std::string(length - grant.size(), ' ');
+}
+
+// In pieces of a chunked body, whose length is known only at its end.
+httplib::Result PostInChunks(const std::string& url, const std::string& body) {
+    return httplib::Client(url).Post(
+        "/server.php",
+        [&](size_t offset, httplib::DataSink& sink) {
+            const size_t length = std::min<size_t>(64 << 10, body.size() - offset);
+            if (length > 0) return sink.write(body.data() + offset, length);
+            sink.done();
+            return true;
+        },
+        "application/json-rpc");
+}
+
+TEST_F(GameServerTest, ARequestLongerThanItsLimitIsRefusedUnread) {
+    constexpr size_t kLongest = desktop::GameServer::kLongestRequest;
+    for (const auto post : {Post, PostInChunks}) {
+        const std::string coins = server.Field("coins", "p");
+        EXPECT_EQ(post(server.url(), GrantOfLength(kLongest + 1))->status, 413);
+        EXPECT_EQ(server.Field("coins", "p"), coins);
+
+        EXPECT_EQ(post(server.url(), GrantOfLength(kLongest))->status, 200);
+        EXPECT_NE(server.Field("coins", "p"), coins);
+    }
+}
+
 TEST_F(GameServerTest, LinkingCarriesTheGuestOverUnlessTheAccountHasItsOwnProgress) {
     server.PlantPlayer(500, 40, "guest");
     server.PlantPlayer(9, 1, "veteran");

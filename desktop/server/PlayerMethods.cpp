@@ -12,6 +12,9 @@ namespace desktop {
 namespace {
 
 constexpr char kCoinsField[] = "coins";
+// The player's totals, which are whole numbers and never below zero.
+constexpr const char* kTotalFields[] = {kCoinsField,     "xp",        "maxWin",
+                                        "totalFreespin", "totalSpin", "totalBonus"};
 constexpr const char* kIdentityFields[] = {"fbId", "firstName", "lastName",
                                            "name", "gender",    "email"};
 constexpr const char* kFieldsShownToFriends[] = {"firstName", "fbId", "coins", "xp"};
@@ -30,12 +33,25 @@ bool IsDecimalText(const Json::Value& value) {
     return error == std::errc() && stop == end && std::isfinite(number);
 }
 
+bool IsCountText(const Json::Value& value) {
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    if (!value.getString(&begin, &end)) return false;
+    int64_t count = 0;
+    const auto [stop, error] = std::from_chars(begin, end, count);
+    return error == std::errc() && stop == end && count >= 0;
+}
+
 // From the form in which the game writes a field, {"Value": {type: content}}, to the record's.
 Json::Value StoredForm(const std::string& field, const Json::Value& written) {
     const std::string complaint = "the field " + field + " is malformed";
     Params::Require(written.isObject(), complaint);
     const Json::Value& value = written["Value"];
     Params::Require(value.isObject() && value.size() == 1, complaint);
+    if (std::ranges::count(kTotalFields, field) > 0) {
+        Params::Require(IsCountText(value["N"]), "the total " + field + " is not a count");
+        return value;
+    }
     if (IsListOfTexts(value["SS"])) return value["SS"];
     Params::Require(value["S"].isString() || IsDecimalText(value["N"]), complaint);
     return value;
@@ -43,6 +59,12 @@ Json::Value StoredForm(const std::string& field, const Json::Value& written) {
 
 void AddTo(Player& player, const std::string& field, int64_t amount) {
     Params::Require(player.Add(field, amount), "the amount is out of range");
+}
+
+void AddCoins(Player& player, int64_t amount) {
+    Params::Require(amount >= 0 || player.Number(kCoinsField) >= -amount,
+                    "the balance would fall below zero");
+    AddTo(player, kCoinsField, amount);
 }
 
 Json::Value GetGameId(PlayerStore& players, const Params& params) {
@@ -72,8 +94,7 @@ Json::Value SetData(PlayerStore& players, const Params& params) {
 }
 
 Json::Value AddCoin(PlayerStore& players, const Params& params) {
-    players.Update(params.User(),
-                   [&](Player& player) { AddTo(player, kCoinsField, params.Integer(1)); });
+    players.Update(params.User(), [&](Player& player) { AddCoins(player, params.Integer(1)); });
     return Success();
 }
 
@@ -103,7 +124,7 @@ Json::Value SetWorlds(PlayerStore& players, const Params& params) {
         // A call that is sent again must not charge again.
         if (std::find(unlocked.begin(), unlocked.end(), machine) != unlocked.end()) return;
         unlocked.append(machine);
-        if (cost > 0) AddTo(player, kCoinsField, -cost);
+        if (cost > 0) AddCoins(player, -cost);
     });
     return Success();
 }

@@ -85,8 +85,9 @@ TEST_F(GameServerTest, ARecordStartsEmptyAndKeepsWhatIsWritten) {
 }
 
 TEST_F(GameServerTest, AMalformedRequestGetsAnErrorAndChangesNothing) {
-    const auto withField = [](const std::string& field) {
-        return Request("User.setData", R"(["p",{"a":{"Value":{"N":"1"}},"z":)" + field + "}]");
+    const auto withField = [](const std::string& field, const std::string& name = "z") {
+        return Request("User.setData",
+                       R"(["p",{"a":{"Value":{"N":"1"}},")" + name + R"(":)" + field + "}]");
     };
     const std::pair<std::string, int> cases[] = {
         {"", -32700},
@@ -107,6 +108,13 @@ TEST_F(GameServerTest, AMalformedRequestGetsAnErrorAndChangesNothing) {
         {withField(R"({"Value":{"N":3}})"), -32602},
         {withField(R"({"Value":{"N":"3 doubloons"}})"), -32602},
         {withField(R"({"Value":{"SS":[1]}})"), -32602},
+        {withField(R"({"Value":{"N":"12.5"}})", "coins"), -32602},
+        {withField(R"({"Value":{"N":"-1"}})", "coins"), -32602},
+        {withField(R"({"Value":{"N":"1e3"}})", "xp"), -32602},
+        {withField(R"({"Value":{"N":"99999999999999999999"}})", "maxWin"), -32602},
+        {withField(R"({"Value":{"S":"7"}})", "totalSpin"), -32602},
+        {Request("User.addCoin", R"(["p",-101])"), -32602},
+        {Request("User.setWorlds", R"(["p","m",101])"), -32602},
     };
     server.PlantPlayer(100, 0, "p");
     const Json::Value before = server.Record("p");

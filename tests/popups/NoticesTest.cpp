@@ -1,6 +1,8 @@
+#include "engine/graphics/Graphics.h"
 #include "framework/display/TVETextureCache.h"
 #include "framework/screen/TVEScreenManager.h"
 #include "popups/notices/ForceUpdatePopUp.h"
+#include "popups/notices/MaintenanceModePopUp.h"
 #include "popups/notices/PurchaseDisabledPopUp.h"
 #include "popups/notices/QuitPopUp.h"
 #include "popups/notices/SunsetPopUp.h"
@@ -38,6 +40,23 @@ TEST_F(Notices, TheUpdatePromptWritesAllInTheButtonsLettering) {
     Raise<ForceUpdatePopUp>();
     EXPECT_EQ(TVETextureCache::GetUseCount("impressBT_40_normal_0"), 0);
     EXPECT_GT(TVETextureCache::GetUseCount("impressBT_40_0"), 0);
+}
+
+// A glyph is at least a point wide, so a line across the screen has fewer than this.
+constexpr int kGlyphsInALine = 480;
+
+TEST_F(Notices, TheOperatorsTextsOfAnyLengthAreCutToALine) {
+    const auto drawCallsWith = [&](const std::string& text) {
+        Raise<MaintenanceModePopUp>(text, text, text);
+        game.Wait();
+        const int drawCalls = engine::Graphics::DrawCalls();
+        Shot("maintenance");
+        EXPECT_EQ(TapButton(RetryNotice::kRetry), RetryNotice::kRetry);
+        return drawCalls;
+    };
+    const int usual = drawCallsWith("Back soon");
+    const int vast = drawCallsWith(std::string(100'000, 'x'));
+    EXPECT_LT(vast - usual, 3 * kGlyphsInALine);
 }
 
 TEST_F(Notices, ThePurchaseNoticeLeavesOnEitherButton) {

@@ -1,12 +1,24 @@
 #include "popups/notices/RetryNotice.h"
 
 namespace slots {
+namespace {
+
+// Each text is drawn on one line, and no screen is wide enough to show more of it than this. The
+// server's words are cut here, so that a text of any length costs a frame no more.
+constexpr size_t kLongestLine = 240;
+
+std::string OneLine(std::string text) {
+    if (text.size() > kLongestLine) text.resize(kLongestLine);
+    return text;
+}
+
+}  // namespace
 
 RetryNotice::RetryNotice(PopUpID id, std::string title, std::string message, std::string buttonText)
     : PopUp(id, {"popups", "characters"}),
-      title_(std::move(title)),
-      message_(std::move(message)),
-      buttonText_(std::move(buttonText)) {}
+      title_(OneLine(std::move(title))),
+      message_(OneLine(std::move(message))),
+      buttonText_(OneLine(std::move(buttonText))) {}
 
 void RetryNotice::LoadContent() {
     panel_.Show(kSmallPanel, kScreenCentre);

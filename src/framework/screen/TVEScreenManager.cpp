@@ -135,7 +135,8 @@ void TVEScreenManager::DrawBlackFrame() {
     const int side = metrics.getscreenWidthOffset() - overhang;
     const int band = metrics.getscreenHeightOffset();
     // The margin is rounded down, so more than that may be left above the design area.
-    const int top = std::lround(metrics.DesignToWindow(engine::Point(0, metrics.logicalHeight)).y);
+    const engine::Point designTop{0, static_cast<float>(metrics.logicalHeight)};
+    const int top = std::lround(metrics.DesignToWindow(designTop).y);
 
     DrawFilledPoly(0, 0, side, height);
     DrawFilledPoly(width - side, 0, side, height);

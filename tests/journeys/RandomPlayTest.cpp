@@ -108,10 +108,10 @@ const PlantedFault kPlantedFaults[] = {
     {"ObjectKept", [](auto&, Leaks& leaks) { leaks.objects.emplace_back(); }, "live objects grow"},
 };
 
-class RefereeTest : public GameTest, public testing::WithParamInterface<PlantedFault> {
+class Refereeing : public GameTest {
 protected:
-    RefereeTest() { LogInWith(5000); }
-    ~RefereeTest() override { game.AfterEachFrame(nullptr); }
+    Refereeing() { LogInWith(5000); }
+    ~Refereeing() override { game.AfterEachFrame(nullptr); }
 
     void VisitLobby() {
         Open(engine::MakeRef<slots::LobbyScreen>());
@@ -120,6 +120,23 @@ protected:
         game.Wait(5);
     }
 };
+
+class RefereeTest : public Refereeing, public testing::WithParamInterface<PlantedFault> {};
+
+// The game holds a balance at the top of 64 bits; the ledger must not wrap past it.
+TEST_F(Refereeing, AgreesWithABalanceHeldAtItsLimit) {
+    VisitLobby();
+    slots::Player().SetTotalCoins(INT64_MAX - 1000);
+    drive::Referee referee(Ledger::Server::Misbehaving);
+    game.AfterEachFrame([&] { referee.Watch(); });
+    game.Wait();
+
+    engine::Clock::AdvanceSeconds(3600);
+    slots::hourly_bonus::Collect();
+    VisitLobby();
+    EXPECT_EQ(slots::Player().GetTotalCoins(), INT64_MAX);
+    EXPECT_EQ(referee.ledger().audits(), 2);
+}
 
 TEST_P(RefereeTest, Notices) {
     engine::SetLogSink(nullptr);  // Or the fixture would object as well.

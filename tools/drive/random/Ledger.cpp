@@ -1,5 +1,7 @@
 #include "drive/random/Ledger.h"
 
+#include <charconv>
+
 #include "Settings.h"
 #include "drive/random/Finding.h"
 #include "drive/random/Sight.h"
@@ -27,14 +29,32 @@ namespace {
 constexpr size_t kEntriesShown = 8;
 constexpr int64_t kSecondsPerHour = 3600;
 
+// The game's balance stops at the ends of 64 bits rather than wrap around, and so do the ledger's
+// sums.
+int64_t Sum(int64_t first, int64_t second) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(first, second, &sum)) return sum;
+    return second > 0 ? INT64_MAX : INT64_MIN;
+}
+
+int64_t Product(int64_t first, int64_t second) {
+    int64_t product = 0;
+    if (!__builtin_mul_overflow(first, second, &product)) return product;
+    return (first < 0) == (second < 0) ? INT64_MAX : INT64_MIN;
+}
+
 int64_t BalanceOnServer(const std::string& user) {
     const std::string url = settings::ServerUrl() + settings::kServerRpcPath;
     Json::Rpc::HttpClient client(url, tolvane::PortOfUrl(url));
     client.Send(ProfileRequestText("User.getData", {user}));
     const Json::Value result = ResultOf(client.RecvAll()).value_or(Json::nullValue);
     const auto coins = StringOf(Member(Member(Member(result, "user"), "coins"), "N"));
-    if (!coins) throw Finding("the server has no balance for " + user);
-    return std::stoll(*coins);
+    int64_t balance = 0;
+    const char* end = coins ? coins->data() + coins->size() : nullptr;
+    if (!coins || std::from_chars(coins->data(), end, balance).ptr != end) {
+        throw Finding("the server has no balance for " + user);
+    }
+    return balance;
 }
 
 int GambleFactor(const DoubleOrNothingScreen::Pick& pick, CardType suit) {
@@ -127,7 +147,7 @@ void Ledger::WatchGamble() {
     const auto* table = tolvane::FindScreen<DoubleOrNothingScreen>();
     const auto pick = table ? table->PickBeingRevealed() : std::nullopt;
     if (std::exchange(cardTurning_, pick.has_value()) || !pick) return;
-    const int64_t outcome = stake_ * GambleFactor(*pick, table->card().GetCardType());
+    const int64_t outcome = Product(stake_, GambleFactor(*pick, table->card().GetCardType()));
     Book("gamble", outcome - std::exchange(stake_, outcome));
 }
 
@@ -142,7 +162,7 @@ void Ledger::WatchPicks() {
             bets = tariff_.PickToken(level);
             if (level == pick_rules::kLevels) bets += tariff_.PickTreasure();
         }
-        Book("gem", bets * totalBet_);
+        Book("gem", Product(bets, totalBet_));
     }
 }
 
@@ -186,7 +206,7 @@ void Ledger::WatchLevel() {
 }
 
 void Ledger::Book(const std::string& what, int64_t coins) {
-    balance_ += coins;
+    balance_ = Sum(balance_, coins);
     latestEntries_.push_back(what + " " + std::to_string(coins));
     if (latestEntries_.size() > kEntriesShown) latestEntries_.pop_front();
 }

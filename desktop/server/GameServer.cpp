@@ -126,10 +126,17 @@ void GameServer::Route(const Interceptor& interceptor) {
                     httplib::Request whole = request;
                     if (ReadBody(read, response, whole.body)) handle(whole, response);
                 });
-    // Not a pattern, since matching a very long path against one can overflow the stack.
+    // Not a pattern, since matching a very long path against one can overflow the stack. Any other
+    // call is answered here, before the library would read a body of any length.
     http_->set_pre_routing_handler([handle](const auto& request, auto& response) {
-        if (request.method != "GET" && request.method != "HEAD") return Handling::Unhandled;
-        handle(request, response);
+        if (request.method == "POST" && request.path == settings::kServerRpcPath) {
+            return Handling::Unhandled;
+        }
+        if (request.method == "GET" || request.method == "HEAD") {
+            handle(request, response);
+        } else {
+            response.status = kNotFound;
+        }
         return Handling::Handled;
     });
 }

@@ -158,6 +158,36 @@ TEST_F(GameServerTest, ARequestLongerThanItsLimitIsRefusedUnread) {
     }
 }
 
+// Sends a body in chunks for as long as the server reads it, up to a point far past the limit.
+// Returns how much of it went out.
+size_t StreamBody(const std::string& url, const std::string& method, const std::string& path) {
+    constexpr size_t kFarPastTheLimit = 64 * desktop::GameServer::kLongestRequest;
+    const std::string piece(64 << 10, ' ');
+    size_t sent = 0;
+    const auto stream = [&](size_t, httplib::DataSink& sink) {
+        if (sent == kFarPastTheLimit || !sink.write(piece.data(), piece.size())) {
+            sink.done();
+            return sent < kFarPastTheLimit;
+        }
+        sent += piece.size();
+        return true;
+    };
+    httplib::Client client(url);
+    method == "PUT" ? client.Put(path, stream, "text/plain")
+                    : client.Post(path, stream, "text/plain");
+    return sent;
+}
+
+TEST_F(GameServerTest, NoEndlessBodyIsReadToItsEnd) {
+    const std::pair<const char*, const char*> calls[] = {
+        {"POST", "/server.php"}, {"POST", "/elsewhere"}, {"PUT", "/server.php"}};
+    for (const auto& [method, path] : calls) {
+        EXPECT_LT(StreamBody(server.url(), method, path), 64 * desktop::GameServer::kLongestRequest)
+            << method << " " << path;
+    }
+    EXPECT_TRUE(Post(server.url(), Request("User.getData", R"(["p"])")));
+}
+
 TEST_F(GameServerTest, LinkingCarriesTheGuestOverUnlessTheAccountHasItsOwnProgress) {
     server.PlantPlayer(500, 40, "guest");
     server.PlantPlayer(9, 1, "veteran");

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/graphics/DecodeAhead.h"
 #include "engine/graphics/GlState.h"
 #include "engine/graphics/GpuResource.h"
 #include "engine/graphics/MatrixStack.h"
@@ -32,7 +33,10 @@ void BeginFrame() {
     drawCalls = 0;
 }
 
-void EndFrame() { Quad::Flush(); }
+void EndFrame() {
+    Quad::Flush();
+    DecodeAhead::UploadSome();
+}
 
 void Reload() {
     SetUp(windowWidth, windowHeight);

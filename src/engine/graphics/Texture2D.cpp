@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/graphics/DecodeAhead.h"
 #include "engine/graphics/GlState.h"
 #include "engine/graphics/Quad.h"
 #include "engine/system/Log.h"
@@ -24,15 +25,40 @@ Texture2D::Texture2D(Image image) : image_(std::move(image)) {
     Upload(image_);
 }
 
-Texture2D::~Texture2D() { GlState::DeleteTexture(name_); }
+Texture2D::~Texture2D() {
+    GlState::DeleteTexture(name_);
+    if (!path_.empty()) DecodeAhead::Forget(path_);
+}
 
 Ref<Texture2D> Texture2D::FromFile(const std::string& path) {
-    std::optional<Image> image = Image::Load(path);
+    if (Ref<Texture2D> filled = DecodeAhead::TakeTexture(path)) return filled;
+    std::optional<Image> image = DecodeAhead::Take(path);
+    if (!image) image = Image::Load(path);
     if (!image) return nullptr;
     auto texture = MakeRef<Texture2D>(std::move(*image));
     texture->image_ = {};
     texture->path_ = path;
     return texture;
+}
+
+Ref<Texture2D> Texture2D::ToBeFilled(const Image& image, const std::string& path) {
+    if (!FitsInATexture(image)) return nullptr;
+    auto texture = MakeRef<Texture2D>(Image());
+    texture->path_ = path;
+    texture->width_ = image.width();
+    texture->height_ = image.height();
+    const GLenum format = image.format() == Image::Format::Rgba ? GL_RGBA : GL_ALPHA;
+    glTexImage2D(GL_TEXTURE_2D, 0, format, image.width(), image.height(), 0, format,
+                 GL_UNSIGNED_BYTE, nullptr);
+    return texture;
+}
+
+void Texture2D::FillRows(const Image& image, int first, int count) {
+    const GLenum format = image.format() == Image::Format::Rgba ? GL_RGBA : GL_ALPHA;
+    Quad::Flush();
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width_, count, format, GL_UNSIGNED_BYTE,
+                    image.pixel(0, first));
 }
 
 void Texture2D::Replace(Image image) {

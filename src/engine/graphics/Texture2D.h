@@ -17,9 +17,15 @@ public:
     explicit Texture2D(Image image);
     ~Texture2D() override;
 
-    // Keeps only the path, and reads the file again after a lost context. Null when the file is
-    // missing or damaged, which is logged.
+    // Keeps only the path, and reads the file again after a lost context. Takes the pixels that
+    // `DecodeAhead` has ready. Null when the file is missing or damaged, which is logged.
     static Ref<Texture2D> FromFile(const std::string& path);
+
+    // A texture as large as the image, whose pixels `FillRows` gives, and which reads the file
+    // at `path` after a lost context. Null, with a log line, for an image too large for GL.
+    static Ref<Texture2D> ToBeFilled(const Image& image, const std::string& path);
+    // Rows of an image of the texture's size, counted from the top.
+    void FillRows(const Image& image, int first, int count);
 
     // Shows other pixels, of any size, under the same GL name.
     void Replace(Image image);

@@ -17,6 +17,7 @@ TVELoadingScreen* TVELoadingScreen::GetInstance() {
 void TVELoadingScreen::LoadScreen(engine::Ref<TVEGameScreen> next) {
     if (next_) RemoveTextureArray();
     AddTexturesForNextScreen(next->GetTextureNames());
+    ahead_ = ArtAhead(textureNames_);
     next_ = std::move(next);
     darkness_ = 0;
     phase_ = Phase::FadingToBlack;
@@ -63,6 +64,7 @@ void TVELoadingScreen::LoadNextTextureOrPush() {
         // Wound up before the push, since loading the screen may start the next transition.
         phase_ = Phase::Black;
         RemoveTextureArray();
+        ahead_.Clear();
         PushScreen(std::move(next_));
     }
 }

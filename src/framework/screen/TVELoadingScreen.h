@@ -3,12 +3,14 @@
 #include <atomic>
 #include <string>
 
+#include "framework/display/ArtAhead.h"
 #include "framework/screen/TVEGameScreen.h"
 
 namespace tolvane {
 
 // The transition between screens: fades to black, empties the stack, loads the next screen's
-// textures one a frame, pushes it, and fades back in when it asks to be revealed.
+// textures one a frame, pushes it, and fades back in when it asks to be revealed. Those textures
+// are decoded on worker threads while the picture fades, so each frame only uploads one.
 class TVELoadingScreen : public TVEGameScreen {
 public:
     static TVELoadingScreen* GetInstance();
@@ -45,6 +47,7 @@ private:
     int frameCount_ = 0;
     size_t textureIndex_ = 0;
     TextureNames textureNames_;
+    ArtAhead ahead_;
     engine::Ref<TVEGameScreen> next_;
 };
 

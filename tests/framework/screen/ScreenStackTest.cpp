@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "engine/core/Array.h"
+#include "engine/graphics/DecodeAhead.h"
 #include "framework/display/TVEBasicObject.h"
 #include "framework/display/TVETextureCache.h"
 #include "framework/screen/EngineUtils.h"
@@ -194,7 +195,26 @@ TEST_F(ScreenStack, TheTransitionSwapsScreensInTheDarkAndLendsTheirTextures) {
     EXPECT_EQ(TVETextureCache::GetTextureWithName("common"), nullptr);
 }
 
+TEST_F(ScreenStack, TheNextScreensTexturesAreDecodedWhileThePictureFades) {
+    using engine::DecodeAhead;
+    DecodeAhead::WaitUntilIdle();
+    const size_t asked = DecodeAhead::AskedCount();
+    const size_t waiting = DecodeAhead::WaitingBytes();
+    auto next = MakeRef<SpyScreen>("new", calls);
+    next->textures = {"paytable", "splash"};
+    TransitionTo(std::move(next));
+    EXPECT_EQ(DecodeAhead::AskedCount(), asked + 2);
+    DecodeAhead::WaitUntilIdle();
+    EXPECT_GT(DecodeAhead::WaitingBytes(), waiting);
+
+    ASSERT_TRUE(game.UntilScreen("SpyScreen"));
+    EXPECT_EQ(DecodeAhead::AskedCount(), asked);
+    EXPECT_EQ(DecodeAhead::WaitingBytes(), waiting);
+}
+
 TEST_F(ScreenStack, ATransitionStartedAtAnyMomentOfAnotherEndsOnTheNewerScreen) {
+    engine::DecodeAhead::WaitUntilIdle();
+    const size_t waiting = engine::DecodeAhead::WaitingBytes();
     for (const int frames : {1, 26, 27, 29, 40}) {
         auto older = MakeRef<SpyScreen>("older", calls);
         older->textures = {"popups", "common"};
@@ -208,6 +228,9 @@ TEST_F(ScreenStack, ATransitionStartedAtAnyMomentOfAnotherEndsOnTheNewerScreen) 
         EXPECT_EQ(Screens().Screens().size(), 1u) << frames;
         EXPECT_EQ(Screens().TopScreen(), newer.get()) << frames;
         EXPECT_EQ(TVETextureCache::GetUseCount("popups"), 0) << frames;
+        // What was decoded for the older screen, also after it was dropped, is freed.
+        engine::DecodeAhead::WaitUntilIdle();
+        EXPECT_EQ(engine::DecodeAhead::WaitingBytes(), waiting) << frames;
     }
 }
 

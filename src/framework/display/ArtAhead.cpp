@@ -1,0 +1,31 @@
+#include "framework/display/ArtAhead.h"
+
+#include <filesystem>
+
+#include "framework/display/AssetDensity.h"
+#include "framework/display/TVETextureCache.h"
+
+namespace tolvane {
+
+ArtAhead::ArtAhead(const std::vector<std::string>& names) {
+    for (const std::string& name : names) Add(name);
+}
+
+void ArtAhead::Add(const std::string& name, const std::string& extension) {
+    const TVETexture2D* loaded = TVETextureCache::GetTextureWithName(name);
+    if (loaded && loaded->GetTexture()) return;
+    // The file that `TVETexture2D::LoadTexture` reads.
+    asks_.emplace_back(AssetDensity(/*skipHalfSize=*/true).FileName(name, extension));
+}
+
+void ArtAhead::AddFolder(const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string file = entry.path().filename();
+        if (!entry.is_regular_file(error)) continue;
+        if (file.ends_with("-hd.png") || file.ends_with("-hd.jpg"))
+            asks_.emplace_back(entry.path());
+    }
+}
+
+}  // namespace tolvane

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
+#include "engine/graphics/DecodeAhead.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Thread.h"
 #include "framework/screen/EngineUtils.h"
@@ -28,6 +30,7 @@ namespace {
 
 constexpr int64_t kStartOfTime = 1'717'243'200;  // 2024-06-01 12:00 UTC
 constexpr int kFramesPerSecond = 60;
+constexpr std::chrono::microseconds kFrameTime{1'000'000 / kFramesPerSecond};
 // Longer than any request is allowed to take.
 constexpr int kRequestPatienceMilliseconds = 15 * 60 * 1000;
 
@@ -158,6 +161,10 @@ void DrivenGame::Step() {
         glFinish();
         stopwatch_(std::chrono::steady_clock::now() - start);
     }
+    // In a window the workers decode what is asked for while frames last a sixtieth of a second.
+    // Driven frames last as long while they do, so that frame times are a window's; what the game
+    // does never depends on it.
+    if (engine::DecodeAhead::IsBusy()) std::this_thread::sleep_until(start + kFrameTime);
     Settle();
     if (watcher_) watcher_();
 }

@@ -6,6 +6,12 @@
 #include "framework/display/TVETextureCache.h"
 
 namespace tolvane {
+namespace {
+
+// A machine has half a dozen pictures; of a downloaded folder with more, no more are decoded ahead.
+constexpr int kMostPicturesOfAFolder = 24;
+
+}  // namespace
 
 ArtAhead::ArtAhead(const std::vector<std::string>& names) {
     for (const std::string& name : names) Add(name);
@@ -20,11 +26,13 @@ void ArtAhead::Add(const std::string& name, const std::string& extension) {
 
 void ArtAhead::AddFolder(const std::string& folder) {
     std::error_code error;
+    int pictures = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string file = entry.path().filename();
         if (!entry.is_regular_file(error)) continue;
-        if (file.ends_with("-hd.png") || file.ends_with("-hd.jpg"))
-            asks_.emplace_back(entry.path());
+        if (!file.ends_with("-hd.png") && !file.ends_with("-hd.jpg")) continue;
+        if (pictures++ == kMostPicturesOfAFolder) break;
+        asks_.emplace_back(entry.path());
     }
 }
 

@@ -19,7 +19,7 @@ public:
     void Add(const std::string& name, const std::string& extension = "png");
     // A sheet whose texture is a JPEG.
     void AddBackdrop(const std::string& name) { Add(name, "jpg"); }
-    // Every HD image directly in a folder of plain files, such as a machine's.
+    // The HD images directly in a folder of plain files, such as a machine's, a bounded number.
     void AddFolder(const std::string& folder);
     void Clear() { asks_.clear(); }
 

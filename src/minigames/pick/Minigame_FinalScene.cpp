@@ -14,7 +14,7 @@ constexpr Point kAmountPlace{kScreenCentre.x, kScreenSize.height / 10};
 }  // namespace
 
 Minigame_FinalScene::Minigame_FinalScene(int amount) : amount_(25, std::to_string(amount)) {
-    sheets_.AddBackdrop("MgFinalSceneBg");
+    sheets_.AddBackdrop(kBackdrop);
 }
 
 void Minigame_FinalScene::LoadContent() {

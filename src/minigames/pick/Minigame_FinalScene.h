@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "framework/screen/TVEGameScreen.h"
 #include "framework/services/Tweens.h"
 #include "minigames/pick/PickEmitter.h"
@@ -11,6 +13,9 @@ namespace slots {
 // follows. The coins have been paid already. It cannot be skipped.
 class Minigame_FinalScene : public tolvane::TVEGameScreen {
 public:
+    static constexpr std::array kSheets{"MgFinalScene", "MGChapter1Level1"};
+    static constexpr const char* kBackdrop = "MgFinalSceneBg";
+
     explicit Minigame_FinalScene(int amount);
 
     void LoadContent() override;
@@ -24,7 +29,7 @@ private:
     void updateScaleTween(double scale);
     void TweenComplete() { amountShown_ = true; }
 
-    Sheets sheets_{"MgFinalScene", "MGChapter1Level1"};
+    Sheets sheets_{kSheets[0], kSheets[1]};
     Picture box_;
     PickEmitter stars_{"starEmitter", kScreenCentre};
     Picture ruby_;

@@ -16,7 +16,10 @@ constexpr int kZoomFrames = 240;
 
 }  // namespace
 
-Minigame_IntroScene::Minigame_IntroScene(int bet) : bet_(bet) {
+Minigame_IntroScene::Minigame_IntroScene(int bet)
+    : bet_(bet),
+      firstLevel_(
+          Minigame_LevelScreen::ArtOf(MiniGameProgress::Chapter(), MiniGameProgress::Level())) {
     sheets_.AddBackdrop("MGIntroSceneBg");
 }
 

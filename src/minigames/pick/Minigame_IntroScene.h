@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "framework/display/ArtAhead.h"
 #include "framework/screen/TVEGameScreen.h"
 #include "framework/services/Tweens.h"
 #include "minigames/pick/Snowfall.h"
@@ -30,6 +31,7 @@ private:
 
     int bet_;
     Sheets sheets_{"MGIntroScene"};
+    tolvane::ArtAhead firstLevel_;
     std::optional<Snowfall> snow_;
     Picture caption_;
     size_t captionIndex_ = 0;

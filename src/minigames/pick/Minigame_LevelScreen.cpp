@@ -37,15 +37,32 @@ float Scatter() {
     return negative ? -distance : distance;
 }
 
+std::string LevelSheet(int chapter, int level) {
+    return Format("MGChapter%dLevel%d", chapter, level);
+}
+
+std::string LevelBackdrop(int chapter, int level) {
+    return Format("MinigameChapter%dLevel%dbg", chapter, level);
+}
+
 }  // namespace
 
 Minigame_LevelScreen::Minigame_LevelScreen(int chapter, int level)
     : chapter_(chapter),
       level_(level),
-      sheet_(Format("MGChapter%dLevel%d", chapter, level)),
+      sheet_(LevelSheet(chapter, level)),
       sheets_{sheet_},
+      nextArt_(ArtOf(chapter, level + 1)),
       payouts_(pick_rules::Payouts(level)) {
-    sheets_.AddBackdrop(Format("MinigameChapter%dLevel%dbg", chapter, level));
+    sheets_.AddBackdrop(LevelBackdrop(chapter, level));
+    for (const char* sheet : Minigame_FinalScene::kSheets) nextArt_.Add(sheet);
+    nextArt_.AddBackdrop(Minigame_FinalScene::kBackdrop);
+}
+
+tolvane::ArtAhead Minigame_LevelScreen::ArtOf(int chapter, int level) {
+    tolvane::ArtAhead art({LevelSheet(chapter, level), "MinigameMessageScreen"});
+    art.AddBackdrop(LevelBackdrop(chapter, level));
+    return art;
 }
 
 void Minigame_LevelScreen::LoadContent() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/display/ArtAhead.h"
 #include "framework/screen/TVEGameScreen.h"
 #include "framework/services/Tweens.h"
 #include "minigames/pick/PickGem.h"
@@ -18,6 +19,8 @@ namespace slots {
 class Minigame_LevelScreen : public tolvane::TVEGameScreen {
 public:
     Minigame_LevelScreen(int chapter, int level);
+    // What a level shows, to be decoded while the screen before it plays.
+    static tolvane::ArtAhead ArtOf(int chapter, int level);
 
     void LoadContent() override;
     void UnloadContent() override { tweens_.Clear(); }
@@ -63,7 +66,8 @@ private:
     int level_;
     std::string sheet_;
     Sheets sheets_;
-    std::vector<int> payouts_;  // By gem.
+    tolvane::ArtAhead nextArt_;  // Of the next level and of the treasure.
+    std::vector<int> payouts_;   // By gem.
 
     Picture background_;
     Picture advanceToken_;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "framework/display/ArtAhead.h"
 #include "popups/kit/PushButton.h"
 #include "popups/kit/Sheets.h"
 
@@ -39,6 +40,9 @@ public:
 
 private:
     Sheets sheets_{"hud"};
+    // What the buttons open: the scratch card, the statistics and the options.
+    tolvane::ArtAhead opened_{
+        {"ScratchCardBg", "characters", "MaskImage", "JackPotMask", "statscreen", "optionScreen"}};
     Picture background_;
     Picture overlay_;
     Picture experienceBar_;

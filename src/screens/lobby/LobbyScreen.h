@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/display/ArtAhead.h"
 #include "framework/screen/PopUpDelegator.h"
 #include "framework/screen/TVEGameScreen.h"
 #include "popups/kit/Picture.h"
@@ -40,6 +41,8 @@ private:
     // Nothing is sold, so nothing is ever pending.
     void CheckForPendingTransactionOrProducts() {}
 
+    // What the lobby's popups show besides its own sheets.
+    tolvane::ArtAhead popUpArt_{{"common", "coinsAdded"}};
     Picture background_;
     engine::Ref<LeaderBoard> panel_;
     engine::Ref<SlotSelector> carousel_;

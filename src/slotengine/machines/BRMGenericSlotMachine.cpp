@@ -68,6 +68,9 @@ void BRMGenericSlotMachine::LoadContent() {
     GameUtil::GetInstance()->SetAssetFolderPath(getSkinFolder());
     tolvane::PopUpManager::GetInstance()->setDelegator(this);
     inPlay_ = true;
+    winArt_ = tolvane::ArtAhead(
+        {"common", "BigWinAnim", "bonusAnim", "characters", "doubleOrNothing", "MGIntroScene"});
+    winArt_.AddBackdrop("MGIntroSceneBg");
     RefreshControls();
     sounds_.PlayAmbience();
     CheckForPendingDoNPurchase();
@@ -100,6 +103,7 @@ BRMSlotMachineDataManager& BRMGenericSlotMachine::GameBetData() const {
 }
 
 void BRMGenericSlotMachine::UnloadContent() {
+    winArt_.Clear();
     Leave();
     GenericSlotMachine::UnloadContent();
     betAmountPopUp_ = nullptr;

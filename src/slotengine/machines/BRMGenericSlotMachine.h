@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/display/ArtAhead.h"
 #include "framework/screen/PopUpDelegator.h"
 #include "slotengine/machines/AwaitedPopUps.h"
 #include "slotengine/machines/GenericSlotMachine.h"
@@ -123,6 +124,8 @@ private:
     void IncrementBetLines();
     void DecrementBetLines();
 
+    // The art of the celebrations and rounds that a spin can win, while the machine is in play.
+    tolvane::ArtAhead winArt_;
     MachinePurse purse_;
     AwaitedPopUps awaited_;
     MachineSounds sounds_;

@@ -13,7 +13,9 @@ SlotMachineSkinLoader::SlotMachineSkinLoader(const std::string& machineId)
       skinFolder_(tolvane::TVEFileSaverAdapter::GetFilePathInDocuments(machineId) + "/"),
       parsedData_(SkinDefinition::Read(skinFolder_)),
       reels_(engine::MakeRef<ReelStripSimulator>(skinFolder_)),
-      betData_(engine::MakeRef<SlotMachineDataManager>()) {}
+      betData_(engine::MakeRef<SlotMachineDataManager>()) {
+    ahead_.AddFolder(skinFolder_);
+}
 
 SlotMachineSkinLoader::~SlotMachineSkinLoader() = default;
 
@@ -26,6 +28,7 @@ void SlotMachineSkinLoader::LoadContent() {
 }
 
 void SlotMachineSkinLoader::UnloadContent() {
+    ahead_.Clear();
     textures_.Unload();
     reels_->UnloadContent();
     parsedData_.reset();

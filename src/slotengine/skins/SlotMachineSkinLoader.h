@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/display/ArtAhead.h"
 #include "slotengine/skins/SkinDefinition.h"
 #include "slotengine/skins/SkinStyle.h"
 #include "slotengine/skins/SkinTextures.h"
@@ -82,6 +83,8 @@ private:
 
     std::string slotMachienName_;
     std::string skinFolder_;
+    // The machine's art, from the moment it is chosen until it is unloaded.
+    tolvane::ArtAhead ahead_;
     std::optional<SkinDefinition> parsedData_;
     SkinTextures textures_;
     SlotsButton* spinButton_ = nullptr;

@@ -3,6 +3,7 @@
 #include "bridge/MiscAdapter.h"
 #include "bridge/TVEFileSaverAdapter.h"
 #include "engine/files/FileUtils.h"
+#include "engine/graphics/DecodeAhead.h"
 #include "framework/screen/PopUpManager.h"
 #include "framework/screen/TVELoadingScreen.h"
 #include "framework/screen/TVEScreenManager.h"
@@ -512,6 +513,41 @@ TEST_F(GameMachineTest, AMachineWithUnusableFilesIsLeftForgottenAndRemovedAndThe
         ClearScreens();
         PopUps().removePopUp();
     }
+}
+
+TEST_F(GameMachineTest, AMachineDecodesItsArtFromTheMomentItIsChosenAndFreesWhatItDidNotShow) {
+    using engine::DecodeAhead;
+    LogInPlainly();
+    InstallMachine("piratequeens");
+    const auto visit = [&] {
+        tolvane::TransitionTo(engine::MakeRef<GamePlayScreen>());
+        ASSERT_TRUE(game.UntilScreen("GamePlayScreen"));
+    };
+    // Once, so that the heads-up display, and what it asks for, are there.
+    visit();
+    ClearScreens();
+    DecodeAhead::WaitUntilIdle();
+    const size_t asked = DecodeAhead::AskedCount();
+    const size_t waiting = DecodeAhead::WaitingBytes();
+
+    // Given up at once, before its art arrives, or once it has.
+    for (const bool wait : {false, true}) {
+        auto screen = engine::MakeRef<GamePlayScreen>();
+        EXPECT_GT(DecodeAhead::AskedCount(), asked);
+        if (wait) DecodeAhead::WaitUntilIdle();
+        screen = nullptr;
+        DecodeAhead::WaitUntilIdle();
+        EXPECT_EQ(DecodeAhead::AskedCount(), asked) << wait;
+        EXPECT_EQ(DecodeAhead::WaitingBytes(), waiting) << wait;
+    }
+
+    // What it may win is decoded while it plays.
+    visit();
+    EXPECT_GT(DecodeAhead::AskedCount(), asked);
+    ClearScreens();
+    DecodeAhead::WaitUntilIdle();
+    EXPECT_EQ(DecodeAhead::AskedCount(), asked);
+    EXPECT_EQ(DecodeAhead::WaitingBytes(), waiting);
 }
 
 class LongPlayTest : public GameMachineTest, public testing::WithParamInterface<const char*> {};

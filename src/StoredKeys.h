@@ -29,6 +29,12 @@ inline constexpr char kSavedTotalSpins[] = "totalSpin";
 inline constexpr char kSavedBonusRounds[] = "totalBonus";
 inline constexpr char kSavedAchievements[] = "achievements";
 inline constexpr char kSavedTotalsUnsent[] = "totalsUnsent";
+// What the player is owed and has not been paid yet, each behind the user id and "_".
+inline constexpr char kOwedHeldWins[] = "owedHeldWins";
+inline constexpr char kOwedStake[] = "owedStake";
+inline constexpr char kOwedBonusScore[] = "owedBonusScore";
+inline constexpr char kOwedLevelRewards[] = "owedLevelRewards";
+inline constexpr char kOwedAchievements[] = "owedAchievements";
 
 // Slot machines; the first two stand between the user id and the machine id
 inline constexpr char kBetLinesInfix[] = "_NewBetLines_";

@@ -8,6 +8,7 @@
 #include "gamedata/profile/BlobAttribute.h"
 #include "gamedata/profile/IdSetText.h"
 #include "gamedata/profile/OfflineStore.h"
+#include "gamedata/profile/OwedToPlayer.h"
 #include "gamedata/profile/Platform.h"
 #include "gamedata/profile/RecordFields.h"
 #include "gamedata/profile/UserBlob.h"
@@ -177,6 +178,7 @@ void ProgressReporter::GrantAchievement(const std::string& id) {
     if (awaitingRecord_ || id.empty() || profile_.achievements.IsAchieved(id)) return;
 
     profile_.achievements.Add(id);
+    OwedToPlayer(profile_.userID).AddAchievement(id);
     profile_.obtainedAchievement = id;
     if (asking_ && asking_->userID == profile_.userID)
         asking_->meanwhile.achievements.push_back(id);

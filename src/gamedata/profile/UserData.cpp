@@ -1,5 +1,7 @@
 #include "gamedata/profile/UserData.h"
 
+#include <cinttypes>
+
 #include "bridge/VTFacebookAdapter.h"
 #include "engine/system/Log.h"
 #include "framework/screen/PopUpManager.h"
@@ -142,6 +144,18 @@ void UserData::ReadRecord(const UserBlob& record, int64_t serverTime) {
     }
     // Last, so that the upgrade's defaults cannot overwrite totals that are uploaded now.
     reporter_->OnRecordRead(meanwhile);
+    SettleOwed();
+}
+
+// What an earlier game promised and could not pay before it ended. An achievement whose grant
+// never reached the server is granted again; the lobby shows the popups of those still owed.
+void UserData::SettleOwed() {
+    const OwedToPlayer owed = Owed();
+    if (const int64_t coins = owed.TakeCoins(); coins != 0) {
+        engine::Log("Paying %" PRId64 " coins that the last game owed", coins);
+        AddCoins(coins);
+    }
+    for (const std::string& id : owed.Achievements()) SetAchievement(id);
 }
 
 void UserData::SetUserData(const Json::Value& update) {
@@ -216,6 +230,13 @@ void UserData::SetSpinResult() { reporter_->ReportTotals(); }
 void UserData::SyncOfflineData() { reporter_->UploadSaved(); }
 
 void UserData::SetAchievement(const std::string& id) { reporter_->GrantAchievement(id); }
+
+void UserData::CollectAchievementReward(const std::string& id) {
+    if (!Owed().TakeAchievement(id)) return;
+    // Its popup may have been shown before the server's answer arrived.
+    if (profile_.obtainedAchievement == id) profile_.achievementObtained = false;
+    AddCoins(OwedToPlayer::kAchievementReward);
+}
 
 void UserData::PublishAchievement(const std::string& id) {
     if (!GameUtil::GetInstance()->IsFBLogin()) return;

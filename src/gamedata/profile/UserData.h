@@ -8,6 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/services/Observations.h"
+#include "gamedata/profile/OwedToPlayer.h"
 #include "gamedata/profile/PlayerProfile.h"
 
 namespace Json {
@@ -96,6 +97,8 @@ public:
     void SetTotalCoins(int64_t coins);
     // Here and on the server.
     void AddCoins(int64_t coins);
+    // What this player has been promised. The next reading of the record pays what is left.
+    OwedToPlayer Owed() const { return OwedToPlayer(GetUserID()); }
 
     // Experience and level
     int GetXP() const { return profile_.progress.Xp(); }
@@ -133,6 +136,8 @@ public:
     // Raised when the server has stored the achievement granted last.
     bool IsAchievementObtained() const { return profile_.achievementObtained; }
     void SetAchievementObtained(bool obtained) { profile_.achievementObtained = obtained; }
+    // Pays the reward of an achievement once, however often its popup has been shown.
+    void CollectAchievementReward(const std::string& id);
     void PublishAchievement(const std::string& id);
 
     // The hourly bonus; its time is kept in `GameUtil::getLastBonusTime`
@@ -174,6 +179,7 @@ public:
 private:
     void GetUserDataResponse(const Json::Value& result);
     void ReadRecord(const UserBlob& record, int64_t serverTime);
+    void SettleOwed();
     void GotFBAppUserID(const std::string& id);
 
     PlayerProfile profile_;

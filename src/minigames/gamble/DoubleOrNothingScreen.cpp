@@ -33,10 +33,14 @@ void SaveLastResult(int64_t amount) {
     tolvane::Misc().SaveInteger(stored_key::kDoubleOrNothingStake, static_cast<int>(amount));
 }
 
+// What is at stake belongs to the player until it is lost, and is paid if the game ends meanwhile.
+void RecordStake(int64_t amount) { Player().Owed().Set(OwedToPlayer::Source::Stake, amount); }
+
 }  // namespace
 
 DoubleOrNothingScreen::DoubleOrNothingScreen(int64_t win)
     : sheets_{kSheet}, amountLabel_(win), amount_(win) {
+    RecordStake(amount_);
     lights_.SetPattern(lightPatterns::AllLit);
     lights_.SetSpeed(kLightSpeed);
 }
@@ -127,12 +131,14 @@ void DoubleOrNothingScreen::Win(Phase phase, int factor) {
     const int64_t room = limits::kBalance.highest - std::max<int64_t>(Player().GetTotalCoins(), 0);
     amount_ = amount_ > room / factor ? std::max(amount_, room) : amount_ * factor;
     SaveLastResult(amount_);
+    RecordStake(amount_);
 }
 
 void DoubleOrNothingScreen::Lose() {
     phase_ = Phase::Losing;
     loseDelay_ = kLoseDelayFrames;
     SaveLastResult(std::exchange(amount_, 0));
+    RecordStake(0);
 }
 
 void DoubleOrNothingScreen::cashOutButtonAction() {
@@ -141,12 +147,15 @@ void DoubleOrNothingScreen::cashOutButtonAction() {
 
 void DoubleOrNothingScreen::CashOut() {
     if (phase_ == Phase::Turning) EvaluateResult();
-    if (amount_ > 0) Player().AddCoins(amount_);
+    const int64_t amount = std::exchange(amount_, 0);
+    RecordStake(0);
+    if (amount > 0) Player().AddCoins(amount);
     Close();
 }
 
 void DoubleOrNothingScreen::Close() {
     amount_ = 0;
+    RecordStake(0);
     ExitScreen();
 }
 

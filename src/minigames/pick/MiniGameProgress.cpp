@@ -20,6 +20,7 @@ void MiniGameProgress::StartRound() {
     Misc().SaveInteger(kMiniGameChapter, static_cast<int>(lrand48() % pick_rules::kChapters) + 1);
     SetLevel(1);
     Misc().SaveInteger(kMiniGameScore, 0);
+    Player().Owed().Set(OwedToPlayer::Source::BonusScore, 0);
 }
 
 int MiniGameProgress::Chapter() { return Misc().GetInteger(kMiniGameChapter, 1); }
@@ -40,10 +41,14 @@ int MiniGameProgress::Score() { return Misc().GetInteger(kMiniGameScore, 0); }
 
 void MiniGameProgress::AddToScore(int coins) {
     Misc().SaveInteger(kMiniGameScore, Limited(int64_t{Score()} + coins));
+    Player().Owed().Set(OwedToPlayer::Source::BonusScore, Score());
 }
 
+// The result popup may stay open for long, so the server hears of the coins at once.
 void MiniGameProgress::PayOut() {
+    Player().Owed().Set(OwedToPlayer::Source::BonusScore, 0);
     Player().SetTotalCoins(AddAmounts(Player().GetTotalCoins(), Score()));
+    Player().SetSpinResult();
 }
 
 int MiniGameProgress::Limited(int64_t coins) {

@@ -20,6 +20,7 @@ public:
     static int Bet();
     static int CoinsFor(int multiplier);
 
+    // Owed to the player until it is paid out.
     static int Score();
     static void AddToScore(int coins);
     // Adds the score to the player's balance. It stays stored, for the result popup to show.

@@ -1,5 +1,6 @@
 #include "popups/rewards/AchievementUnlockedPopUp.h"
 
+#include "framework/screen/PopUpManager.h"
 #include "gamedata/GameUtil.h"
 #include "gamedata/profile/UserData.h"
 #include "screens/hud/HUD.h"
@@ -11,9 +12,17 @@ constexpr float kIconSide = 128;
 
 }  // namespace
 
-void AchievementUnlockedPopUp::PayReward() {
-    Player().AddCoins(kReward);
+void AchievementUnlockedPopUp::PayReward() const {
+    Player().CollectAchievementReward(achievement_);
     GameUtil::coinsChanged = true;
+}
+
+void AchievementUnlockedPopUp::PayRewardInFront() {
+    const auto& queue = tolvane::PopUps().Queue();
+    const auto* popUp = queue.empty()
+                            ? nullptr
+                            : dynamic_cast<const AchievementUnlockedPopUp*>(queue.front().get());
+    if (popUp) popUp->PayReward();
 }
 
 void AchievementUnlockedPopUp::PublishAchievement(const std::string& id) {

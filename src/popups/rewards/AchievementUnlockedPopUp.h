@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/display/TVETexture2D.h"
+#include "gamedata/profile/OwedToPlayer.h"
 #include "popups/kit/PopUp.h"
 
 namespace slots {
@@ -12,17 +13,19 @@ namespace slots {
 class AchievementUnlockedPopUp : public PopUp {
 public:
     enum Result { kCollect = 1 };
-    static constexpr int kReward = 1000;
-
-    // The one way in which an achievement's reward is paid.
-    static void PayReward();
+    static constexpr int64_t kReward = OwedToPlayer::kAchievementReward;
 
     AchievementUnlockedPopUp() : PopUp(kAchievementUnlockedPopUp, {"popups"}) {}
 
     // Before the popup is queued. The id is also the name of the picture.
     void setAchievement(std::string id) { achievement_ = std::move(id); }
+    const std::string& achievement() const { return achievement_; }
     // Only for a social-network player, and not during free spins.
     static void PublishAchievement(const std::string& id);
+    // The one way in which an achievement's reward is paid: once, however often it is shown.
+    void PayReward() const;
+    // For the delegator's answer to the popup in front.
+    static void PayRewardInFront();
 
     void LoadContent() override;
     void Draw() override;

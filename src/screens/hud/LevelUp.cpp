@@ -6,6 +6,7 @@
 #include "framework/screen/PopUpManager.h"
 #include "gamedata/GameUtil.h"
 #include "gamedata/config/GameData.h"
+#include "gamedata/profile/Progress.h"
 #include "gamedata/profile/UserData.h"
 #include "popups/celebrations/LevelUnlockedPopUp.h"
 #include "popups/unlock/MachineUnlockSuccessPopup.h"
@@ -18,7 +19,8 @@ void GainOneLevel(bool inFreeSpins) {
     Player().IncrimentLevel();
     const int64_t reward = GameData::GetInstance()->GetRewardCoins(Player().GetLevel());
     if (inFreeSpins) {
-        GameUtil::deferredLevelRewards += reward;
+        GameUtil::deferredLevelRewards = AddAmounts(GameUtil::deferredLevelRewards, reward);
+        Player().Owed().Set(OwedToPlayer::Source::LevelRewards, GameUtil::deferredLevelRewards);
     } else {
         Player().AddCoins(reward);
         GameUtil::coinsChanged = true;

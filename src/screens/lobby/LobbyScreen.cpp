@@ -80,6 +80,7 @@ void LobbyScreen::LoadContent() {
     background_.Show("lobby/lobby_bg", kScreenCentre);
     PlayBackgroundMusic("background.mp3");
     lobby_visit::OfferBonus();
+    lobby_visit::ShowOwedAchievements();
     if (game.IsFBLogin()) tolvane::TVETextureCache::ResetShader();
     Hud().SetDisplayCoinAmount(Player().GetTotalCoins());
     RevealScreen();
@@ -179,7 +180,7 @@ void LobbyScreen::PopUpCallback(int popUpID, int result) {
             if (result == LevelUnlockedPopUp::kShare) ShareStory(LevelUnlockedPopUp::kStory);
             break;
         case kAchievementUnlockedPopUp:
-            AchievementUnlockedPopUp::PayReward();
+            AchievementUnlockedPopUp::PayRewardInFront();
             PopUps().removePopUp();
             break;
         case kSponsorPayPopUp: PopUps().removePopUp(); break;

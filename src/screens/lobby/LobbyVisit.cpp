@@ -1,5 +1,7 @@
 #include "screens/lobby/LobbyVisit.h"
 
+#include <algorithm>
+
 #include "StoredKeys.h"
 #include "bridge/MiscAdapter.h"
 #include "engine/system/Clock.h"
@@ -15,6 +17,7 @@
 #include "popups/login/SocialActions.h"
 #include "popups/notices/SunsetPopUp.h"
 #include "popups/prompts/RateScreen.h"
+#include "popups/rewards/AchievementUnlockedPopUp.h"
 #include "popups/unlock/MachineUnlockSuccessPopup.h"
 
 namespace slots::lobby_visit {
@@ -69,6 +72,20 @@ void OfferBonus() {
 void OfferRequestedHourlyBonus() {
     if (std::exchange(GameUtil::hourlyBonusPopUpRequested, false)) {
         RaisePopUp(MakeRef<HourlyBonusPopUp>());
+    }
+}
+
+void ShowOwedAchievements() {
+    const auto& queue = tolvane::PopUps().Queue();
+    for (const std::string& id : Player().Owed().Achievements()) {
+        const bool isShown = std::ranges::any_of(queue, [&](const auto& popUp) {
+            const auto* shown = dynamic_cast<const AchievementUnlockedPopUp*>(popUp.get());
+            return shown && shown->achievement() == id;
+        });
+        if (isShown) continue;
+        auto popUp = MakeRef<AchievementUnlockedPopUp>();
+        popUp->setAchievement(id);
+        RaisePopUp(popUp);
     }
 }
 

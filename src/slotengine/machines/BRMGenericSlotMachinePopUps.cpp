@@ -230,7 +230,7 @@ void BRMGenericSlotMachine::CreditRoundWin() {
 
 void BRMGenericSlotMachine::AnswerAchievement() {
     GameUtil::LogGUIEvents("achieve_collectbutton");
-    AchievementUnlockedPopUp::PayReward();
+    AchievementUnlockedPopUp::PayRewardInFront();
     Close(kAchievementUnlockedPopUp);
     Resume(MachineState::ShowingWins);
 }

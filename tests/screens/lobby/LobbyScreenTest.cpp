@@ -15,9 +15,11 @@
 namespace {
 
 using namespace slots;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using tolvane::Misc;
 
 using LobbyVisits = test::LobbyTest;
@@ -119,6 +121,7 @@ TEST_F(LobbyVisits, ALevelUpOrAchievementInTheLobbyIsAnswered) {
     ClosePopUps();
 
     const int64_t before = Player().GetTotalCoins();
+    Player().SetAchievement("a_6");
     const auto achievement = engine::MakeRef<AchievementUnlockedPopUp>();
     achievement->setAchievement("a_6");
     tolvane::RaisePopUp(achievement);
@@ -130,6 +133,7 @@ TEST_F(LobbyVisits, ALevelUpOrAchievementInTheLobbyIsAnswered) {
 TEST_F(LobbyVisits, TheBackKeyPaysWhatARewardsPopUpBrings) {
     LogInWith(kCoins);
     VisitAndClosePopUps();
+    Player().SetAchievement("a_6");
     const auto achievement = engine::MakeRef<AchievementUnlockedPopUp>();
     achievement->setAchievement("a_6");
     tolvane::RaisePopUp(achievement);
@@ -138,6 +142,23 @@ TEST_F(LobbyVisits, TheBackKeyPaysWhatARewardsPopUpBrings) {
     EXPECT_EQ(Player().GetTotalCoins(), kCoins + 1250);
     ASSERT_TRUE(game.Until([] { return !Player().HasPendingWrites(); }));
     EXPECT_EQ(server.Field("coins"), std::to_string(kCoins + 1250));
+}
+
+TEST_F(LobbyVisits, AnAchievementWhoseRewardWasNotCollectedIsShownUntilItPaysOnce) {
+    LogInWith(kCoins);
+    Player().SetAchievement("a_6");
+    game.Wait();
+    EXPECT_THAT(Visit(), ElementsAre(kAchievementUnlockedPopUp, kSunsetPopUp));
+    queue.removePopUp();  // As the end of the game takes it, unanswered and unpaid.
+    ClosePopUps();
+    EXPECT_THAT(Visit(), ElementsAre(kAchievementUnlockedPopUp, kSunsetPopUp, kFBLoginPopUp));
+
+    Answer(kAchievementUnlockedPopUp, AchievementUnlockedPopUp::kCollect);
+    EXPECT_EQ(Player().GetTotalCoins(), kCoins + 1000);
+    ClosePopUps();
+    EXPECT_THAT(Visit(), Not(Contains(kAchievementUnlockedPopUp)));
+    EXPECT_EQ(Player().GetTotalCoins(), kCoins + 1000);
+    EXPECT_FALSE(Player().IsAchievementObtained()) << "a machine would show it once more";
 }
 
 TEST_F(LobbyVisits, TheStoryOfAnUnlockWaitsForASocialLoginAndIsPublishedOnce) {

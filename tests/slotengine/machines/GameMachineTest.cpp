@@ -233,6 +233,40 @@ TEST_F(GameMachineTest, QuittingCreditsOnceWhateverWasWonAndNotYetPaid) {
     expectQuittingToAdd(kFreeSpinsAward + 2 * 2 * kSmallWin);
 }
 
+// The game may also end without warning: until it is paid, the device keeps what quitting pays.
+TEST_F(GameMachineTest, WhatIsOwedIsKeptOnTheDeviceUntilItIsPaid) {
+    Start(kStart, kSecondLevelXp - 30);
+    const auto expectQuittingToPayWhatIsKept = [&](int64_t owed) {
+        EXPECT_EQ(Player().Owed().Coins(), owed);
+        const int64_t before = ServerCoins();
+        GamePlayScreen::LeaveCurrentMachine();
+        EXPECT_EQ(ServerCoins(), before + owed);
+        EXPECT_EQ(Player().Owed().Coins(), 0);
+        ClearScreens();
+        OpenMachine();
+        UsePlainPays();
+    };
+
+    // A round of free spins, which also brought a level whose reward waits for its end.
+    Spin(kFreeSpinsWindow);
+    BeginFreeSpins(kSmallWinWindow);
+    ForceNextSpin(kLosingWindow);
+    expectQuittingToPayWhatIsKept(2 * kSmallWin + kSecondLevelReward);
+
+    Spin(kBigWinWindow);
+    ASSERT_TRUE(game.UntilPopUp(kBigWinPopUp));
+    expectQuittingToPayWhatIsKept(kBigWin);
+
+    Spin(kBigWinWindow);
+    Answer(kBigWinPopUp, BigWinPopUp::kDouble);
+    ASSERT_TRUE(game.UntilScreen("DoubleOrNothingScreen"));
+    expectQuittingToPayWhatIsKept(kBigWin);
+
+    Spin(kBigWinWindow);
+    TapAway(kBigWinPopUp);
+    EXPECT_EQ(Player().Owed().Coins(), 0);
+}
+
 TEST_F(GameMachineTest, ALongPressStartsAutospinAndAnyPressStopsIt) {
     Start();
     ForceNextSpin(kLosingWindow);

@@ -24,7 +24,10 @@ protected:
         server.Edit("content.json", R"({"freespinCount": [
             {"symbolCount": "3", "freespinCount": "2", "multiplier": "2"}]})");
         LogInWith(coins, xp);
-        for (int i = 1; i <= 22; ++i) slots::Player().SetAchievement("a_" + std::to_string(i));
+        for (int i = 1; i <= 22; ++i) {
+            slots::Player().SetAchievement("a_" + std::to_string(i));
+            slots::Player().Owed().TakeAchievement("a_" + std::to_string(i));
+        }
         ServerCoins();
         slots::Player().SetAchievementObtained(false);
     }

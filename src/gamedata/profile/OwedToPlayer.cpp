@@ -1,0 +1,80 @@
+#include "gamedata/profile/OwedToPlayer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "StoredKeys.h"
+#include "bridge/MiscAdapter.h"
+#include "gamedata/channel/JsonText.h"
+#include "gamedata/profile/IdSetText.h"
+#include "gamedata/profile/Progress.h"
+
+namespace slots {
+namespace {
+
+using tolvane::Misc;
+using Source = OwedToPlayer::Source;
+
+constexpr std::pair<Source, const char*> kSourceKeys[] = {
+    {Source::HeldWins, stored_key::kOwedHeldWins},
+    {Source::Stake, stored_key::kOwedStake},
+    {Source::BonusScore, stored_key::kOwedBonusScore},
+    {Source::LevelRewards, stored_key::kOwedLevelRewards},
+};
+
+const char* KeyOf(Source source) {
+    return std::ranges::find(kSourceKeys, source, &std::pair<Source, const char*>::first)->second;
+}
+
+}  // namespace
+
+void OwedToPlayer::Set(Source source, int64_t coins) const {
+    const std::string key = Key(KeyOf(source));
+    // Most changes of a purse leave it as it was; the store need not hear of those.
+    if (Misc().GetLong(key, 0) != coins) Misc().SaveLong(key, coins);
+}
+
+int64_t OwedToPlayer::Coins() const {
+    int64_t coins = 0;
+    for (const auto& [source, name] : kSourceKeys)
+        coins = AddAmounts(coins, Misc().GetLong(Key(name), 0));
+    return coins;
+}
+
+int64_t OwedToPlayer::TakeCoins() const {
+    const int64_t coins = Coins();
+    for (const auto& [source, name] : kSourceKeys) Set(source, 0);
+    return coins;
+}
+
+void OwedToPlayer::AddAchievement(const std::string& id) const {
+    const std::string key = Key(stored_key::kOwedAchievements);
+    const std::string owed = Misc().GetString(key, id_set::kEmpty);
+    if (!id_set::Contains(owed, id)) Misc().SaveString(key, id_set::With(owed, id));
+}
+
+bool OwedToPlayer::TakeAchievement(const std::string& id) const {
+    const std::string key = Key(stored_key::kOwedAchievements);
+    const std::string owed = Misc().GetString(key, id_set::kEmpty);
+    if (!id_set::Contains(owed, id)) return false;
+
+    std::string rest = id_set::kEmpty;
+    for (const std::string& other : Achievements()) {
+        if (other != id) rest = id_set::With(rest, other);
+    }
+    Misc().SaveString(key, rest);
+    return true;
+}
+
+std::vector<std::string> OwedToPlayer::Achievements() const {
+    const std::string owed = Misc().GetString(Key(stored_key::kOwedAchievements), id_set::kEmpty);
+    std::vector<std::string> ids;
+    const Json::Value set = ParseJson(owed).value_or(Json::nullValue);
+    if (!set.isObject()) return ids;
+    for (const std::string& id : set.getMemberNames()) {
+        if (id_set::Contains(owed, id)) ids.push_back(id);
+    }
+    return ids;
+}
+
+}  // namespace slots

@@ -1,0 +1,64 @@
+#include "gamedata/profile/ProfileTest.h"
+
+namespace slots {
+namespace {
+
+using test::Settle;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Source = OwedToPlayer::Source;
+
+// A game that ends without warning leaves only the device's store and the server behind.
+class OwedTest : public test::ProfileTest {
+protected:
+    OwedTest() { LogInWith(1000); }
+};
+
+TEST_F(OwedTest, WhatAnEndedGameOwedIsPaidOnceAtTheNextLogin) {
+    const OwedToPlayer owed = Player().Owed();
+    owed.Set(Source::HeldWins, 500);
+    owed.Set(Source::HeldWins, 2000);  // The purse grew.
+    owed.Set(Source::Stake, 300);
+    owed.Set(Source::BonusScore, 40);
+    owed.Set(Source::LevelRewards, 5);
+    OwedToPlayer("someone else").Set(Source::HeldWins, 7);
+
+    Restart();
+    ExpectBalanceEverywhere(1000 + 2345);
+    EXPECT_EQ(Player().Owed().Coins(), 0);
+    Restart();
+    ExpectBalanceEverywhere(1000 + 2345);
+}
+
+TEST_F(OwedTest, AnAchievementPaysItsRewardOnceHoweverOftenItIsCollected) {
+    Player().SetAchievement("a_3");
+    Settle();
+    Restart();
+    EXPECT_THAT(Player().Owed().Achievements(), ElementsAre("a_3"));
+
+    Player().CollectAchievementReward("a_3");
+    Player().CollectAchievementReward("a_3");
+    Player().CollectAchievementReward("a_4");  // Never obtained.
+    Settle();
+    ExpectBalanceEverywhere(2000);
+    Restart();
+    EXPECT_THAT(Player().Owed().Achievements(), IsEmpty());
+    ExpectBalanceEverywhere(2000);
+}
+
+TEST_F(OwedTest, AnAchievementWhoseGrantNeverReachedTheServerIsGrantedAgain) {
+    server.Stop();
+    shell.SetNetworkConnected(false);
+    Player().SetAchievement("a_3");
+    Settle();
+
+    Restart();
+    EXPECT_EQ(server.Field("achievements_"), R"({"a_3":1})");
+    EXPECT_THAT(Player().Owed().Achievements(), ElementsAre("a_3"));
+    Player().CollectAchievementReward("a_3");
+    Settle();
+    ExpectBalanceEverywhere(2000);
+}
+
+}  // namespace
+}  // namespace slots

@@ -182,5 +182,106 @@ TEST_F(KillTest, TheGameStartsAgainWithAllThatWasAcknowledgedOrSaved) {
     }
 }
 
+// What a game ends with on offer, found by a new player who plays at random from a seed.
+struct Offer {
+    int popUp;
+    int seed;
+    const char* collect;  // The taps that collect it.
+};
+constexpr Offer kBigWin{15, 14, "wait 120\ntap 240 250\nwait 10\n"};
+constexpr Offer kAchievement{11, 4, "wait 5\ntap 295 110\nwait 10\n"};
+
+constexpr int64_t kAchievementReward = 1000;
+
+enum class Ending { Kill, Close, CollectAndKill };
+
+class OfferedTest : public testing::Test {
+protected:
+    static constexpr int kSecondsPerStart = 1'000'000;
+
+    static Json::Value ReadState(Process& driver) {
+        driver.Write("state\n");
+        return slots::ParseJson(driver.ReadLine()).value_or(Json::Value());
+    }
+
+    // Returns once the offer is on show on a machine.
+    static void PlayUntilOffered(Process& driver, const Offer& offer) {
+        driver.Write(kLogIn);
+        for (int chunk = 0; chunk < 2000; ++chunk) {
+            driver.Write("random 20\n");
+            const Json::Value state = ReadState(driver);
+            ASSERT_TRUE(state.isObject()) << "the random player found a fault";
+            if (state["popup"] == offer.popUp && state["screen"] == "GamePlayScreen") return;
+        }
+        FAIL() << "popup " << offer.popUp << " never came";
+    }
+
+    // In a game that goes on.
+    static int64_t BalanceOnceCollected(const Offer& offer) {
+        const TemporaryFolder data;
+        Process driver(Driver(data, offer.seed));
+        PlayUntilOffered(driver, offer);
+        driver.Write(offer.collect);
+        const int64_t coins = ReadState(driver)["coins"].asInt64();
+        EXPECT_EQ(driver.Finish(), 0);
+        return coins;
+    }
+
+    static void PlayAndEnd(const TemporaryFolder& data, const Offer& offer, Ending ending) {
+        Process driver(Driver(data, offer.seed));
+        PlayUntilOffered(driver, offer);
+        if (ending == Ending::CollectAndKill) {
+            driver.Write(offer.collect);
+            ReadState(driver);
+        }
+        if (ending == Ending::Close) {
+            EXPECT_EQ(driver.Finish(), 0);
+        } else {
+            driver.Signal(SIGKILL);
+            EXPECT_EQ(driver.Finish(), -1);
+        }
+    }
+
+    // Collects an achievement if one is shown after the login, and returns the balance then.
+    static int64_t StartAgain(const TemporaryFolder& data, int seed, bool& showsAchievement) {
+        Process driver(Driver(data, seed));
+        driver.Write(kLogIn);
+        showsAchievement = ReadState(driver)["popup"] == kAchievement.popUp;
+        if (showsAchievement) driver.Write(kAchievement.collect);
+        const int64_t coins = ReadState(driver)["coins"].asInt64();
+        EXPECT_EQ(driver.Finish(), 0);
+        return coins;
+    }
+
+    static void ExpectEachEndingToPayOnce(const Offer& offer) {
+        const bool offersAchievement = offer.popUp == kAchievement.popUp;
+        const int64_t collected = BalanceOnceCollected(offer);
+        for (Ending ending : {Ending::Kill, Ending::Close, Ending::CollectAndKill}) {
+            SCOPED_TRACE(static_cast<int>(ending));
+            const TemporaryFolder data;
+            PlayAndEnd(data, offer, ending);
+            bool shown = false;
+            const int64_t coins = StartAgain(data, offer.seed + kSecondsPerStart, shown);
+            if (offersAchievement) {
+                EXPECT_EQ(shown, ending != Ending::CollectAndKill);
+                EXPECT_EQ(coins, collected);
+            } else {
+                // The long run of a big win brings an achievement too, owed as well.
+                EXPECT_EQ(coins, collected + (shown ? kAchievementReward : 0));
+            }
+            EXPECT_EQ(StartAgain(data, offer.seed + 2 * kSecondsPerStart, shown), coins);
+            EXPECT_FALSE(shown);
+        }
+    }
+};
+
+TEST_F(OfferedTest, ABigWinOnOfferWhenTheGameEndsIsPaidOnceAtTheNextStart) {
+    ExpectEachEndingToPayOnce(kBigWin);
+}
+
+TEST_F(OfferedTest, AnAchievementOnShowWhenTheGameEndsIsShownAgainAndPaysOnce) {
+    ExpectEachEndingToPayOnce(kAchievement);
+}
+
 }  // namespace
 }  // namespace test

@@ -20,6 +20,9 @@ using tolvane::TVETextureCache;
 
 class PickRoundTest : public test::PickGameTest {
 protected:
+    // Long enough for a picked gem to fade and show what it hid.
+    static constexpr int kPickFrames = 20;
+
     void EnterFromMachine() {
         Start();
         Spin(test::kBonusWindow);
@@ -112,6 +115,26 @@ TEST_F(PickRoundTest, ARoundLostOnTheStoneStillPaysWhatWasGathered) {
     EXPECT_EQ(game.FrameCount() - resolved, 10);
     AcceptResult();
     ExpectMachinePlaysOnWith(kStart - kBet + kBet * (2 + 2));
+}
+
+// The game may end at any pick: until the round is paid, the device keeps what it has gathered,
+// and the server has the payment while the result is still on show.
+TEST_F(PickRoundTest, WhatARoundHasGatheredIsKeptOnTheDeviceUntilItIsPaid) {
+    ASSERT_NO_FATAL_FAILURE(EnterFromMachine());
+    SkipIntroAndMessage();
+    const auto expectOwed = [this](int64_t coins) {
+        game.Wait(kPickFrames);
+        EXPECT_EQ(Player().Owed().Coins(), coins);
+    };
+    Play(1, {3});
+    expectOwed(3 * kBet);
+    Play(1, {kToken});
+    expectOwed((3 + 2) * kBet);
+    Play(2, {kStone});
+
+    ASSERT_TRUE(game.Until(IsResultQueued));
+    EXPECT_EQ(Player().Owed().Coins(), 0);
+    EXPECT_EQ(ServerCoins(), kStart - kBet + (3 + 2) * kBet);
 }
 
 TEST_F(PickRoundTest, ARoundStartsAfreshAndGrantsItsMachinesAchievement) {

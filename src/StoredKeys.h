@@ -35,6 +35,8 @@ inline constexpr char kOwedStake[] = "owedStake";
 inline constexpr char kOwedBonusScore[] = "owedBonusScore";
 inline constexpr char kOwedLevelRewards[] = "owedLevelRewards";
 inline constexpr char kOwedAchievements[] = "owedAchievements";
+inline constexpr char kOwedLevelUp[] = "owedLevelUp";
+inline constexpr char kOwedUnlockedMachine[] = "owedUnlockedMachine";
 
 // Slot machines; the first two stand between the user id and the machine id
 inline constexpr char kBetLinesInfix[] = "_NewBetLines_";

@@ -66,6 +66,22 @@ bool OwedToPlayer::TakeAchievement(const std::string& id) const {
     return true;
 }
 
+void OwedToPlayer::SetLevelUp(int level) const {
+    if (LevelUp() != level) Misc().SaveInteger(Key(stored_key::kOwedLevelUp), level);
+}
+
+int OwedToPlayer::LevelUp() const { return Misc().GetInteger(Key(stored_key::kOwedLevelUp), 0); }
+
+void OwedToPlayer::SetUnlockedMachine(const std::string& machine) const {
+    if (UnlockedMachine() != machine) {
+        Misc().SaveString(Key(stored_key::kOwedUnlockedMachine), machine);
+    }
+}
+
+std::string OwedToPlayer::UnlockedMachine() const {
+    return Misc().GetString(Key(stored_key::kOwedUnlockedMachine), "");
+}
+
 std::vector<std::string> OwedToPlayer::Achievements() const {
     const std::string owed = Misc().GetString(Key(stored_key::kOwedAchievements), id_set::kEmpty);
     std::vector<std::string> ids;

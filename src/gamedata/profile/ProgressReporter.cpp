@@ -48,6 +48,7 @@ Totals Replayed(const Totals& base, const Totals& before, const Totals& after) {
 void ProgressReporter::OnReset(const Totals& played) {
     ++resets_;
     awaitingRecord_ = true;
+    holdsRecord_ = false;
     upload_.reset();
     // A record under way still comes, and still lacks what was played before the reset.
     if (!asking_) return;
@@ -82,6 +83,7 @@ ProgressReporter::Meanwhile ProgressReporter::PlaySinceAsked() {
 
 void ProgressReporter::OnRecordRead(const Meanwhile& meanwhile) {
     awaitingRecord_ = false;
+    holdsRecord_ = true;
     upload_.reset();
     if (meanwhile.kept.IsAheadOf(profile_.progress.GetTotals())) UploadSaved(meanwhile.kept.totals);
     KeepOnTop(meanwhile);

@@ -41,6 +41,8 @@ public:
     // Just before the record is read into the profile.
     Meanwhile PlaySinceAsked();
     void OnRecordRead(const Meanwhile& meanwhile);
+    // From the reading of a record until the next reset.
+    bool HoldsRecord() const { return holdsRecord_; }
     void OnPurge() { asking_.reset(); }
 
     void ReportTotals();
@@ -95,6 +97,7 @@ private:
     CallQueue& calls_;
     int resets_ = 0;
     bool awaitingRecord_ = false;
+    bool holdsRecord_ = false;
     std::optional<Upload> upload_;
     std::optional<Asking> asking_;
 };

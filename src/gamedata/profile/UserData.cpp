@@ -81,6 +81,8 @@ UserData* UserData::GetInstance() {
 void UserData::ForceResetInstance() { SharedProfile() = nullptr; }
 
 void UserData::ResetInstance() {
+    // The next login may be another player's.
+    if (reporter_->HoldsRecord()) PayOwedAchievements();
     const Totals played = profile_.progress.GetTotals();
     profile_.details = {};
     profile_.progress.SetCoins(0);
@@ -156,6 +158,18 @@ void UserData::SettleOwed() {
         AddCoins(coins);
     }
     for (const std::string& id : owed.Achievements()) SetAchievement(id);
+}
+
+// Without the popups that the lobby would have shown. Wins are left to whoever holds them: a
+// machine pays when it is left, and the next reading of this player's record pays what a game left
+// behind.
+void UserData::PayOwedAchievements() {
+    const OwedToPlayer owed = Owed();
+    int64_t coins = 0;
+    for (const std::string& id : owed.Achievements()) {
+        if (owed.TakeAchievement(id)) coins = AddAmounts(coins, OwedToPlayer::kAchievementReward);
+    }
+    if (coins != 0) AddCoins(coins);
 }
 
 void UserData::SetUserData(const Json::Value& update) {

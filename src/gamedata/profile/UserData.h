@@ -180,6 +180,7 @@ private:
     void GetUserDataResponse(const Json::Value& result);
     void ReadRecord(const UserBlob& record, int64_t serverTime);
     void SettleOwed();
+    void PayOwedAchievements();
     void GotFBAppUserID(const std::string& id);
 
     PlayerProfile profile_;

@@ -2,6 +2,7 @@
 
 #include "gamedata/GameUtil.h"
 #include "gamedata/config/GameData.h"
+#include "gamedata/profile/UserData.h"
 
 namespace slots {
 
@@ -17,6 +18,9 @@ void LevelUnlockedPopUp::LoadContent() {
     buttons_.Add(kCollect, kGreenButton, {230, 60});
     buttons_.Add(kShare, kBlueButton, {350, 60});
     PlayTune("slotsWin.wav");
+    // Shown, it need not be shown again after the game has ended.
+    const OwedToPlayer owed = Player().Owed();
+    if (owed.LevelUp() == level_) owed.SetLevelUp(0);
 }
 
 void LevelUnlockedPopUp::Draw() {

@@ -2,6 +2,7 @@
 
 #include "StoredKeys.h"
 #include "bridge/MiscAdapter.h"
+#include "gamedata/profile/UserData.h"
 #include "popups/login/SocialActions.h"
 
 namespace slots {
@@ -13,6 +14,9 @@ MachineUnlockSuccessPopup::MachineUnlockSuccessPopup(std::string machineName)
 void MachineUnlockSuccessPopup::LoadContent() {
     MachinePopUp::LoadContent();
     buttons_.Add(kGreen, kLongGreenButton, panel_.At(5, -90));
+    // Shown, it need not be shown again after the game has ended.
+    const OwedToPlayer owed = Player().Owed();
+    if (owed.UnlockedMachine() == machineName_) owed.SetUnlockedMachine("");
 }
 
 void MachineUnlockSuccessPopup::Draw() {

@@ -54,12 +54,16 @@ void RaisePlayerTo(int level, bool inFreeSpins) {
     const std::optional<std::string> machine = UnlockNextMachine();
 
     if (GameUtil::bigWinPending || GameUtil::bonusRoundActive) return;
+    // Until its popup has been shown, however the game ends meanwhile.
+    Player().Owed().SetLevelUp(level);
     if (inFreeSpins) {
         GameUtil::levelUpPending = true;
         return;
     }
     tolvane::RaisePopUp(engine::MakeRef<LevelUnlockedPopUp>(level));
-    if (machine) tolvane::RaisePopUp(engine::MakeRef<MachineUnlockSuccessPopup>(*machine));
+    if (!machine) return;
+    Player().Owed().SetUnlockedMachine(*machine);
+    tolvane::RaisePopUp(engine::MakeRef<MachineUnlockSuccessPopup>(*machine));
 }
 
 }  // namespace slots

@@ -80,7 +80,7 @@ void LobbyScreen::LoadContent() {
     background_.Show("lobby/lobby_bg", kScreenCentre);
     PlayBackgroundMusic("background.mp3");
     lobby_visit::OfferBonus();
-    lobby_visit::ShowOwedAchievements();
+    lobby_visit::ShowOwedPopUps();
     if (game.IsFBLogin()) tolvane::TVETextureCache::ResetShader();
     Hud().SetDisplayCoinAmount(Player().GetTotalCoins());
     RevealScreen();

@@ -13,6 +13,7 @@
 #include "popups/bonus/HourlyBonusPopUp.h"
 #include "popups/bonus/IncentivesPopUp.h"
 #include "popups/bonus/WelcomeBonusPopUp.h"
+#include "popups/celebrations/LevelUnlockedPopUp.h"
 #include "popups/login/FBLoginPopUp.h"
 #include "popups/login/SocialActions.h"
 #include "popups/notices/SunsetPopUp.h"
@@ -32,6 +33,18 @@ constexpr int kVisitsPerRatePrompt = 3;
 constexpr int kVisitsPerLoginPrompt = 2;
 
 bool IsGuest() { return !GameUtil::GetInstance()->IsFBLogin(); }
+
+bool IsQueued(PopUpID id) {
+    return std::ranges::any_of(tolvane::PopUps().Queue(),
+                               [&](const auto& popUp) { return popUp->GetPopUpID() == id; });
+}
+
+bool IsAchievementQueued(const std::string& id) {
+    return std::ranges::any_of(tolvane::PopUps().Queue(), [&](const auto& popUp) {
+        const auto* shown = dynamic_cast<const AchievementUnlockedPopUp*>(popUp.get());
+        return shown && shown->achievement() == id;
+    });
+}
 
 }  // namespace
 
@@ -75,14 +88,17 @@ void OfferRequestedHourlyBonus() {
     }
 }
 
-void ShowOwedAchievements() {
-    const auto& queue = tolvane::PopUps().Queue();
-    for (const std::string& id : Player().Owed().Achievements()) {
-        const bool isShown = std::ranges::any_of(queue, [&](const auto& popUp) {
-            const auto* shown = dynamic_cast<const AchievementUnlockedPopUp*>(popUp.get());
-            return shown && shown->achievement() == id;
-        });
-        if (isShown) continue;
+void ShowOwedPopUps() {
+    const OwedToPlayer owed = Player().Owed();
+    if (const int level = owed.LevelUp(); level > 0 && !IsQueued(kLevelUnlockedPopUp)) {
+        RaisePopUp(MakeRef<LevelUnlockedPopUp>(level));
+    }
+    if (const std::string machine = owed.UnlockedMachine();
+        !machine.empty() && !IsQueued(kMachineUnlockSuccessPopUp)) {
+        RaisePopUp(MakeRef<MachineUnlockSuccessPopup>(machine));
+    }
+    for (const std::string& id : owed.Achievements()) {
+        if (IsAchievementQueued(id)) continue;
         auto popUp = MakeRef<AchievementUnlockedPopUp>();
         popUp->setAchievement(id);
         RaisePopUp(popUp);

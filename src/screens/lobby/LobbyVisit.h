@@ -12,8 +12,9 @@ void StampDay();
 // The welcome or the hourly bonus, if one is waiting and the daily bonus is not.
 void OfferBonus();
 void OfferRequestedHourlyBonus();
-// Of the achievements whose reward was never collected, as when the game ended with one on show.
-void ShowOwedAchievements();
+// What an earlier visit to a machine, or a game that ended, left unshown or uncollected:
+// achievements whose reward waits, the last level gained and the machine that it unlocked.
+void ShowOwedPopUps();
 // Pays for the first promoted game that has not been paid for yet.
 void CrossPromoReward();
 // The notices and prompts that this visit's number calls for.

@@ -60,5 +60,18 @@ TEST_F(OwedTest, AnAchievementWhoseGrantNeverReachedTheServerIsGrantedAgain) {
     ExpectBalanceEverywhere(2000);
 }
 
+// The next login may be another player's, who must not be shown this one's achievements.
+TEST_F(OwedTest, AResetPaysTheRewardsThatTheLoginStillOwes) {
+    Player().SetAchievement("a_3");
+    Settle();
+    Player().ResetInstance();
+    Settle();
+    EXPECT_EQ(server.Field("coins"), "2000");
+
+    LogIn();
+    EXPECT_THAT(Player().Owed().Achievements(), IsEmpty());
+    ExpectBalanceEverywhere(2000);
+}
+
 }  // namespace
 }  // namespace slots

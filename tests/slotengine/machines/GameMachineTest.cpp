@@ -18,6 +18,7 @@
 #include "popups/login/FBLoginPopUp.h"
 #include "popups/rewards/AchievementUnlockedPopUp.h"
 #include "screens/hud/HUD.h"
+#include "screens/lobby/LobbyScreen.h"
 #include "screens/machine/GamePlayScreen.h"
 #include "slotengine/betting/SlotMachineDataManager.h"
 #include "slotengine/download/SlotEngineAssetManager.h"
@@ -265,6 +266,25 @@ TEST_F(GameMachineTest, WhatIsOwedIsKeptOnTheDeviceUntilItIsPaid) {
     Spin(kBigWinWindow);
     TapAway(kBigWinPopUp);
     EXPECT_EQ(Player().Owed().Coins(), 0);
+}
+
+TEST_F(GameMachineTest, ALevelThatTheMachineCouldNotShowIsShownOnceInTheLobby) {
+    Start(kStart, kSecondLevelXp - 30);
+    Spin(kFreeSpinsWindow);
+    BeginFreeSpins(kSmallWinWindow);
+    ASSERT_TRUE(GameUtil::levelUpPending);
+    GamePlayScreen::LeaveCurrentMachine();
+    ClearScreens();
+
+    const auto visitLobby = [this] {
+        ClearScreens();
+        Open(engine::MakeRef<LobbyScreen>());
+        game.Wait();
+        return PopUps().getCurrentPopUp();
+    };
+    EXPECT_EQ(visitLobby(), kLevelUnlockedPopUp);
+    PopUps().removePopUp();
+    EXPECT_NE(visitLobby(), kLevelUnlockedPopUp);
 }
 
 TEST_F(GameMachineTest, ALongPressStartsAutospinAndAnyPressStopsIt) {

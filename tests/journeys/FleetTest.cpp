@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <map>
 
+#include "framework/screen/PopUpManager.h"
 #include "gamedata/GameUtil.h"
 #include "gamedata/config/GameData.h"
 #include "gamedata/profile/UserData.h"
 #include "journeys/CasualPlayerTest.h"
 #include "popups/login/FBLoginPopUp.h"
 #include "popups/notices/SunsetPopUp.h"
+#include "popups/rewards/AchievementUnlockedPopUp.h"
 #include "screens/lobby/LobbyScreen.h"
 #include "screens/lobby/MachineIcon.h"
 #include "support/Fleet.h"
@@ -36,6 +38,10 @@ protected:
 
     void ArriveInLobby() {
         ASSERT_TRUE(game.UntilScreen("LobbyScreen"));
+        // A jump over several levels brings several achievements, and the machine shows only one.
+        while (tolvane::PopUps().getCurrentPopUp() == kAchievementUnlockedPopUp) {
+            Answer(kAchievementUnlockedPopUp, AchievementUnlockedPopUp::kCollect);
+        }
         Answer(kSunsetPopUp, SunsetPopUp::kClose);
     }
 

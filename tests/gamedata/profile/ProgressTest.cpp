@@ -268,7 +268,8 @@ TEST_F(ProgressTest, AReloginDuringAnUploadKeepsBothItAndThePlayOnTop) {
     Player().GetUserData();
     Release();
 
-    ExpectBalanceEverywhere(1501);
+    // The reset paid the rewards of both achievements, whose popups nobody collected.
+    ExpectBalanceEverywhere(1501 + 2000);
     EXPECT_EQ(server.Field("achievements_"), R"({"a_1":1,"a_2":1})");
 }
 

@@ -137,7 +137,8 @@ TEST_F(RecordTest, ANewAccountInheritsNothingFromThePlayerBefore) {
     EXPECT_FALSE(Player().IsAchieved("a_22"));
     EXPECT_FALSE(Player().IsAchievementObtained());
     EXPECT_FALSE(Player().IsCrossPromoShown("7"));
-    EXPECT_EQ(server.Field("coins"), "2000500");
+    // With the reward of the millionaire's achievement, whose popup nobody collected.
+    EXPECT_EQ(server.Field("coins"), "2001500");
 }
 
 TEST_F(RecordTest, ThisDevicesIdsAreMergedWithTheRecords) {

@@ -36,8 +36,9 @@ void OwedToPlayer::Set(Source source, int64_t coins) const {
 
 int64_t OwedToPlayer::Coins() const {
     int64_t coins = 0;
-    for (const auto& [source, name] : kSourceKeys)
+    for (const auto& [source, name] : kSourceKeys) {
         coins = AddAmounts(coins, Misc().GetLong(Key(name), 0));
+    }
     return coins;
 }
 
@@ -54,15 +55,14 @@ void OwedToPlayer::AddAchievement(const std::string& id) const {
 }
 
 bool OwedToPlayer::TakeAchievement(const std::string& id) const {
-    const std::string key = Key(stored_key::kOwedAchievements);
-    const std::string owed = Misc().GetString(key, id_set::kEmpty);
-    if (!id_set::Contains(owed, id)) return false;
+    const std::vector<std::string> owed = Achievements();
+    if (std::ranges::find(owed, id) == owed.end()) return false;
 
     std::string rest = id_set::kEmpty;
-    for (const std::string& other : Achievements()) {
+    for (const std::string& other : owed) {
         if (other != id) rest = id_set::With(rest, other);
     }
-    Misc().SaveString(key, rest);
+    Misc().SaveString(Key(stored_key::kOwedAchievements), rest);
     return true;
 }
 
@@ -82,12 +82,12 @@ std::string OwedToPlayer::UnlockedMachine() const {
     return Misc().GetString(Key(stored_key::kOwedUnlockedMachine), "");
 }
 
+// A text that the store has damaged counts as none.
 std::vector<std::string> OwedToPlayer::Achievements() const {
     const std::string owed = Misc().GetString(Key(stored_key::kOwedAchievements), id_set::kEmpty);
     std::vector<std::string> ids;
-    const Json::Value set = ParseJson(owed).value_or(Json::nullValue);
-    if (!set.isObject()) return ids;
-    for (const std::string& id : set.getMemberNames()) {
+    if (!id_set::IsValid(owed)) return ids;
+    for (const std::string& id : ParseJson(owed)->getMemberNames()) {
         if (id_set::Contains(owed, id)) ids.push_back(id);
     }
     return ids;

@@ -54,6 +54,11 @@ void OwedToPlayer::AddAchievement(const std::string& id) const {
     if (!id_set::Contains(owed, id)) Misc().SaveString(key, id_set::With(owed, id));
 }
 
+bool OwedToPlayer::OwesAchievement(const std::string& id) const {
+    const std::vector<std::string> owed = Achievements();
+    return std::ranges::find(owed, id) != owed.end();
+}
+
 bool OwedToPlayer::TakeAchievement(const std::string& id) const {
     const std::vector<std::string> owed = Achievements();
     if (std::ranges::find(owed, id) == owed.end()) return false;

@@ -26,6 +26,7 @@ public:
     int64_t TakeCoins() const;
 
     void AddAchievement(const std::string& id) const;
+    bool OwesAchievement(const std::string& id) const;
     // Whether its reward was owed. It is not any more.
     bool TakeAchievement(const std::string& id) const;
     std::vector<std::string> Achievements() const;

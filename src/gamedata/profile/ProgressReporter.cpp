@@ -190,8 +190,11 @@ void ProgressReporter::GrantAchievement(const std::string& id) {
 void ProgressReporter::ReportAchievements() {
     const Moment grant = Now();
     const std::string text = LatestAchievements();
+    // Not for one whose reward has been collected meanwhile, in the lobby.
     const auto announce = [this, grant](const std::string&) {
-        if (IsSameLogin(grant)) profile_.achievementObtained = true;
+        if (!IsSameLogin(grant)) return;
+        const std::string& id = profile_.obtainedAchievement;
+        if (OwedToPlayer(profile_.userID).OwesAchievement(id)) profile_.achievementObtained = true;
     };
     calls_.Send(profile_call::kSetAchievements,
                 {profile_.userID, TextUpdate(record_field::kAchievements, text)},

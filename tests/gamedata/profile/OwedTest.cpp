@@ -46,6 +46,18 @@ TEST_F(OwedTest, AnAchievementPaysItsRewardOnceHoweverOftenItIsCollected) {
     ExpectBalanceEverywhere(2000);
 }
 
+TEST_F(OwedTest, AnAchievementCollectedBeforeTheServerStoredItIsNotAnnouncedAgain) {
+    server.Stall("achievements_", 1);
+    Player().SetAchievement("a_3");
+    ASSERT_TRUE(server.WaitForRequests("achievements_"));
+    Player().CollectAchievementReward("a_3");
+    server.Release();
+    Settle();
+
+    EXPECT_FALSE(Player().IsAchievementObtained());
+    ExpectBalanceEverywhere(2000);
+}
+
 TEST_F(OwedTest, AnAchievementWhoseGrantNeverReachedTheServerIsGrantedAgain) {
     server.Stop();
     shell.SetNetworkConnected(false);

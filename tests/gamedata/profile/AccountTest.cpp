@@ -92,7 +92,9 @@ TEST_F(AccountTest, WhatAGuestWonOfflineGoesToTheAccountLinkedNext) {
         Spin(500, 300);
         Player().SetAchievement("a_1");
         Settle();
-        const std::string guestCoins = std::to_string(Player().GetTotalCoins());
+        // The reset pays the reward of a new achievement, whose popup nobody collected.
+        const int64_t reward = Player().Owed().OwesAchievement("a_1") ? 1000 : 0;
+        const std::string guestCoins = std::to_string(Player().GetTotalCoins() + reward);
         const std::string guestXp = std::to_string(Player().GetXP());
         server.Start();
         shell.SetNetworkConnected(true);

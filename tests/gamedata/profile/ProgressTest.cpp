@@ -392,7 +392,8 @@ TEST_F(ProgressTest, AReloginWhileTheRecordIsReadKeepsThePlayOfBoth) {
     Player().GetUserData();
     Player().AddCoins(20);
     Release();
-    ExpectBalanceEverywhere(1030);
+    // The reset paid the reward of the achievement, whose popup nobody collected.
+    ExpectBalanceEverywhere(1030 + 1000);
     EXPECT_TRUE(Player().IsAchieved("a_1"));
     EXPECT_EQ(server.Field("achievements_"), R"({"a_1":1})");
 }

@@ -263,7 +263,8 @@ protected:
             bool shown = false;
             const int64_t coins = StartAgain(data, offer.seed + kSecondsPerStart, shown);
             if (offersAchievement) {
-                EXPECT_EQ(shown, ending != Ending::CollectAndKill);
+                // Closing the window pays it, as leaving the machine does; a kill leaves it owed.
+                EXPECT_EQ(shown, ending == Ending::Kill);
                 EXPECT_EQ(coins, collected);
             } else {
                 // The long run of a big win brings an achievement too, owed as well.

@@ -16,15 +16,28 @@ std::optional<uint32_t> NumberAt(std::string_view file, size_t offset, size_t by
     return number;
 }
 
+// Each chunk, up to the last, lies within the file. A decoder would otherwise go on reading what a
+// chunk's length promises, long after the file has ended.
+bool ChunksEndWithin(std::string_view file) {
+    constexpr size_t kFraming = 12;  // The length, the type and the checksum.
+    for (size_t at = kPngSignature.size(); file.size() - at >= kFraming;) {
+        const uint32_t length = *NumberAt(file, at, 4);
+        if (length > file.size() - at - kFraming) return false;
+        if (file.substr(at + 4, 4) == "IEND") return true;
+        at += kFraming + length;
+    }
+    return false;
+}
+
 // The first chunk is always the header: its length, "IHDR", the width and the height.
 std::optional<ImageHeader> ReadPng(std::string_view file) {
     constexpr size_t kChunkType = 12;
     constexpr size_t kWidth = 16;
     constexpr size_t kHeight = 20;
-    if (file.substr(kChunkType, 4) != "IHDR") return std::nullopt;
+    if (file.size() < kChunkType + 4 || file.substr(kChunkType, 4) != "IHDR") return std::nullopt;
     const auto width = NumberAt(file, kWidth, 4);
     const auto height = NumberAt(file, kHeight, 4);
-    if (!width || !height) return std::nullopt;
+    if (!width || !height || !ChunksEndWithin(file)) return std::nullopt;
     return ImageHeader{ImageHeader::Kind::Png, *width, *height};
 }
 

@@ -56,12 +56,17 @@ TEST(Image, ReadsItsSizeFromTheHeaderAlone) {
     progressive[frame + 1] = '\xc2';
     std::string padded = kBlueJpeg;
     padded.insert(frame, "\xff\xff");
+    std::string overlong = kOrangePng;  // Its data chunk claims two gigabytes.
+    overlong.replace(33, 4, "\x7f\xff\xff\xff"s);
     std::string stray = kBlueJpeg;
     stray.insert(frame, "\x00"s);
 
     const std::pair<std::string, std::pair<uint32_t, uint32_t>> cases[] = {
         {kOrangePng, {1, 1}},
         {kOrangePng.substr(0, 23), {0, 0}},
+        {kOrangePng.substr(0, 9), {0, 0}},
+        {kOrangePng.substr(0, kOrangePng.size() - 1), {0, 0}},
+        {overlong, {0, 0}},
         {kBlueJpeg, {8, 8}},
         {progressive, {8, 8}},
         {padded, {8, 8}},

@@ -10,8 +10,8 @@
 
 namespace {
 
-// The largest side of any texture that the game draws.
-constexpr int kLargestSide = 8192;
+// The largest side of any texture that the game draws: the asset build's largest page.
+constexpr int kLargestSide = 4096;
 // The size that the hostile headers claim: gigabytes of pixels.
 constexpr uint32_t kVastSide = 16000;
 
@@ -39,11 +39,23 @@ std::string PngClaiming(uint32_t width, uint32_t height) {
            PngChunk("IEND", "");
 }
 
+// The height and width of a JPEG's frame lie 5 bytes into its start-of-frame segment.
+std::string JpegClaiming(std::string jpeg, uint16_t width, uint16_t height) {
+    for (size_t at = 2; at + 9 < jpeg.size(); ++at) {
+        const auto marker = static_cast<uint8_t>(jpeg[at + 1]);
+        if (jpeg[at] != '\xff' || marker < 0xc0 || marker > 0xc2) continue;
+        jpeg.replace(at + 5, 4, BigEndian(uint32_t{height} << 16 | width));
+        break;
+    }
+    return jpeg;
+}
+
 }  // namespace
 
 std::vector<std::string> fuzz::Seeds() {
-    return {Packaged("MinigameGlowEffect.png"), Packaged("MGIntroSceneBg-hd.jpg"),
-            PngClaiming(16, 1), PngClaiming(kVastSide, kVastSide)};
+    const std::string jpeg = Packaged("MGIntroSceneBg-hd.jpg");
+    return {Packaged("MinigameGlowEffect.png"), jpeg, PngClaiming(16, 1),
+            PngClaiming(kVastSide, kVastSide), JpegClaiming(jpeg, kVastSide, kVastSide)};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -88,11 +88,21 @@ void SlotEngineAssetManager::CloseCurrentDownloadAndExtract() {
     Manager().SaveVersionData();
 }
 
-void SlotEngineAssetManager::CloseFailedDownloadAndExtract() { Manager().assetHolder_ = nullptr; }
+void SlotEngineAssetManager::CloseFailedDownloadAndExtract() {
+    const engine::Ref<AssetHolder> job = std::move(Manager().assetHolder_);
+    // What a first install unpacked before it failed is of no use, and would only take room.
+    if (job && !Manager().versionData_->Get<engine::Array>(job->getFolderName())) {
+        RemoveFiles(job->getFolderName());
+    }
+}
 
 void SlotEngineAssetManager::ForgetInstalledVersions(const std::string& folder) {
     Manager().versionData_->Remove(folder);
     Manager().SaveVersionData();
+    RemoveFiles(folder);
+}
+
+void SlotEngineAssetManager::RemoveFiles(const std::string& folder) {
     if (!engine::IsPlainFileName(folder)) return;
     std::error_code error;
     std::filesystem::remove_all(Files::GetFilePathInDocuments(folder), error);

@@ -29,6 +29,7 @@ public:
 
     // Records a completed job's versions and deletes its archives; leaves any other job alone.
     static void CloseCurrentDownloadAndExtract();
+    // Ends any job. The folder of a machine that was never installed whole goes with it.
     static void CloseFailedDownloadAndExtract();
 
     // For a folder whose files proved unusable: they are removed, and every archive is fetched
@@ -45,6 +46,7 @@ private:
 
     engine::Ref<AssetHolder> CheckedJob(const std::string& folder, const AssetList& assets) const;
     void SaveVersionData() const;
+    static void RemoveFiles(const std::string& folder);
 
     engine::Ref<engine::Dictionary> versionData_;  // By folder, an array of versions.
     engine::Ref<AssetHolder> assetHolder_;

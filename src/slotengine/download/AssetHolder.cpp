@@ -194,8 +194,12 @@ void AssetHolder::ExtractProcess() {
 
 bool AssetHolder::Unpack(const std::string& path) {
     Files::RemoveFromBackupFlag(path);
-    if (!HasRoomFor(tolvane::ZipArchive::kLargestContent) ||
-        !Files::ExtractFilesIn(path, folderPath_)) {
+    bool unpacked = false;
+    if (HasRoomFor(tolvane::ZipArchive::kLargestContent)) {
+        folderChanged_ = true;
+        unpacked = Files::ExtractFilesIn(path, folderPath_);
+    }
+    if (!unpacked) {
         engine::LogFailure("Could not unpack %s", path.c_str());
         Discard(path);
         downloadFailed_ = true;

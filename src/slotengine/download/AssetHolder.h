@@ -60,6 +60,8 @@ public:
     void setDownloadCompleted(bool completed) { downloadCompleted_ = completed; }
     bool getDownloadFailed() const { return downloadFailed_; }
     void setDownloadFailed(bool failed) { downloadFailed_ = failed; }
+    // Whether an archive has been unpacked into the folder, or begun to be.
+    bool getFolderChanged() const { return folderChanged_; }
 
 private:
     bool HasPlainNames() const;
@@ -93,6 +95,7 @@ private:
     std::atomic<int> failuresInARow_ = 0;
     std::atomic<int> mismatchesInARow_ = 0;
     bool downloadCompleted_ = false;
+    bool folderChanged_ = false;
     std::atomic<bool> downloadFailed_ = false;
 
     tolvane::Observations observations_;

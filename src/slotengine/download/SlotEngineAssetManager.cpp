@@ -39,6 +39,8 @@ DownloadStatus SlotEngineAssetManager::DownloadAndExtractToFolder(const std::str
         return Manager().CheckedJob(folder, assets)->CheckForDownloadStatus();
     }
     if (!job) {
+        // A first install starts from an empty folder, whatever an earlier one left in it.
+        if (!Manager().IsInstalled(folder)) RemoveFiles(folder);
         job = Manager().CheckedJob(folder, assets);
         job->StartProcess();
         if (job->getDownloadCompleted()) {
@@ -90,9 +92,10 @@ void SlotEngineAssetManager::CloseCurrentDownloadAndExtract() {
 
 void SlotEngineAssetManager::CloseFailedDownloadAndExtract() {
     const engine::Ref<AssetHolder> job = std::move(Manager().assetHolder_);
-    // What a first install unpacked before it failed is of no use, and would only take room.
-    if (job && !Manager().versionData_->Get<engine::Array>(job->getFolderName())) {
-        RemoveFiles(job->getFolderName());
+    // A folder that a failed job has written to is neither the old install nor the new one, and
+    // what a first install left is of no use: either would only take room.
+    if (job && (job->getFolderChanged() || !Manager().IsInstalled(job->getFolderName()))) {
+        ForgetInstalledVersions(job->getFolderName());
     }
 }
 
@@ -116,6 +119,10 @@ engine::Ref<AssetHolder> SlotEngineAssetManager::CheckedJob(const std::string& f
     auto job = engine::MakeRef<AssetHolder>(folder, assets);
     job->CheckVersionProcess(versionData_->Get<engine::Array>(folder));
     return job;
+}
+
+bool SlotEngineAssetManager::IsInstalled(const std::string& folder) const {
+    return versionData_->Get<engine::Array>(folder) != nullptr;
 }
 
 void SlotEngineAssetManager::SaveVersionData() const {

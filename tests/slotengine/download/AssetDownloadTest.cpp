@@ -189,17 +189,23 @@ TEST_F(AssetDownload, NothingIsFetchedOrUnpackedWhereTheDataFolderHasNoRoomForIt
     EXPECT_TRUE(IsInstalled("a") && IsInstalled("b"));
 }
 
-TEST_F(AssetDownload, AFailedFirstInstallLeavesNoFilesButAFailedUpdateKeepsTheInstalledOnes) {
+TEST_F(AssetDownload, AFailedJobLeavesTheInstalledFilesOrNone) {
     EXPECT_EQ(Install({Offer("a")}), Completed);
-    const AssetList update = {Offer("a", 2), Offer("b", 2)};
-    server.Break("b", Fault::NotFound, 4);
-    EXPECT_EQ(Install(update), Failed);
+    // Failing before it unpacks anything, an update leaves the machine as it was.
+    server.Break("a", Fault::NotFound, 4);
+    EXPECT_EQ(Install({Offer("a", 2)}), Failed);
     EXPECT_TRUE(IsInstalled("a"));
 
-    Manager::ForgetInstalledVersions("pets");
+    // One that has unpacked part of what it brings leaves neither the old files nor the new.
     server.Break("b", Fault::NotFound, 4);
-    EXPECT_EQ(Install(update), Failed);
+    EXPECT_EQ(Install({Offer("a", 2), Offer("b", 2)}), Failed);
     EXPECT_FALSE(exists(InDocuments("pets")));
+    EXPECT_EQ(test::ReadFile(record), "{}");
+
+    // A first install starts from an empty folder, as after one that was cut off.
+    test::WriteFile(InDocuments("pets/left"), "left");
+    EXPECT_EQ(Install({Offer("a")}), Completed);
+    EXPECT_FALSE(exists(InDocuments("pets/left")));
 }
 
 TEST_F(AssetDownload, AnArchiveThatDoesNotUnpackIsDeletedAndNotRecorded) {

@@ -92,9 +92,14 @@ void SlotEngineAssetManager::CloseCurrentDownloadAndExtract() {
 
 void SlotEngineAssetManager::CloseFailedDownloadAndExtract() {
     const engine::Ref<AssetHolder> job = std::move(Manager().assetHolder_);
+    if (!job) return;
+    // What was fetched of its archives would only take room from the next machine.
+    for (const Asset& asset : job->getAssetsToDownload()) {
+        if (engine::IsPlainFileName(asset.fileName)) Files::RemoveFileInDocuments(asset.fileName);
+    }
     // A folder that a failed job has written to is neither the old install nor the new one, and
     // what a first install left is of no use: either would only take room.
-    if (job && (job->getFolderChanged() || !Manager().IsInstalled(job->getFolderName()))) {
+    if (job->getFolderChanged() || !Manager().IsInstalled(job->getFolderName())) {
         ForgetInstalledVersions(job->getFolderName());
     }
 }

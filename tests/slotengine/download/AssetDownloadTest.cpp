@@ -191,10 +191,12 @@ TEST_F(AssetDownload, NothingIsFetchedOrUnpackedWhereTheDataFolderHasNoRoomForIt
 
 TEST_F(AssetDownload, AFailedJobLeavesTheInstalledFilesOrNone) {
     EXPECT_EQ(Install({Offer("a")}), Completed);
-    // Failing before it unpacks anything, an update leaves the machine as it was.
-    server.Break("a", Fault::NotFound, 4);
+    // Failing before it unpacks anything, an update leaves the machine as it was, and no part of
+    // the archive.
+    server.Break("a", Fault::CutShort, 4);
     EXPECT_EQ(Install({Offer("a", 2)}), Failed);
     EXPECT_TRUE(IsInstalled("a"));
+    EXPECT_FALSE(exists(InDocuments("a.zip")));
 
     // One that has unpacked part of what it brings leaves neither the old files nor the new.
     server.Break("b", Fault::NotFound, 4);

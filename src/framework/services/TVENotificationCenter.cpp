@@ -141,4 +141,12 @@ void Post(const std::string& name, std::string text) {
         name, engine::MakeRef<engine::String>(std::move(text)));
 }
 
+int64_t RetryTime(int setbacksInARow) {
+    constexpr int64_t kFirstWait = engine::Clock::kMicrosecondsPerSecond;
+    constexpr int64_t kLongestWait = 30 * engine::Clock::kMicrosecondsPerSecond;
+    constexpr int kDoublingsToLongestWait = 5;
+    const int doublings = std::clamp(setbacksInARow - 1, 0, kDoublingsToLongestWait);
+    return engine::Clock::Microseconds() + std::min(kFirstWait << doublings, kLongestWait);
+}
+
 }  // namespace tolvane

@@ -86,4 +86,9 @@ private:
 void Post(const std::string& name);
 void Post(const std::string& name, std::string text);
 
+// When the game tries again by itself after that many setbacks in a row, for `postNotificationAt`:
+// a second after the first, then twice as long after each one, up to half a minute, so that a
+// server in trouble is not flooded. What the player asks for goes at once instead.
+int64_t RetryTime(int setbacksInARow);
+
 }  // namespace tolvane

@@ -1,18 +1,11 @@
 #include "gamedata/channel/ServerCall.h"
 
-#include <algorithm>
-
 #include "bridge/MiscAdapter.h"
 #include "engine/core/String.h"
-#include "engine/system/Clock.h"
 #include "framework/services/TVENotificationCenter.h"
 
 namespace slots {
 namespace {
-
-constexpr int64_t kFirstWait = engine::Clock::kMicrosecondsPerSecond;
-constexpr int64_t kLongestWait = 30 * engine::Clock::kMicrosecondsPerSecond;
-constexpr int kDoublingsToLongestWait = 5;
 
 std::string ResendName(const std::string& responseName) { return responseName + "/resend"; }
 
@@ -64,15 +57,13 @@ void ServerCall::OnGaveUp(const std::string& /*text*/) {
 }
 
 void ServerCall::ResendLater() {
-    const int doublings = std::min(errorsInARow_++, kDoublingsToLongestWait);
-    const int64_t wait = std::min(kFirstWait << doublings, kLongestWait);
     observations_.Add(ResendName(responseName_), [this](engine::Object* due) {
         if (engine::TextOf(due) != std::to_string(resendNumber_)) return;  // Overtaken.
         observations_.Remove(ResendName(responseName_));
         channel_.SendData(text_, responseName_);
     });
     tolvane::TVENotificationCenter::sharedNotificationCenter()->postNotificationAt(
-        engine::Clock::Microseconds() + wait, ResendName(responseName_),
+        tolvane::RetryTime(++errorsInARow_), ResendName(responseName_),
         engine::MakeRef<engine::String>(std::to_string(++resendNumber_)));
 }
 

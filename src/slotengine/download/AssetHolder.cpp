@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "Notifications.h"
 #include "bridge/TVEFileSaverAdapter.h"
@@ -9,6 +10,7 @@
 #include "engine/system/Log.h"
 #include "framework/services/TVENotificationCenter.h"
 #include "framework/services/TVEString.h"
+#include "framework/services/ZipArchive.h"
 #include "slotengine/download/MD5.h"
 
 namespace veltrano {
@@ -19,6 +21,11 @@ using Files = tolvane::TVEFileSaverAdapter;
 constexpr int kRetries = 3;
 constexpr int kWhole = 100;
 
+// Downloads never take the data folder past this, whatever a server sends: a transfer begins, and
+// an archive is unpacked, only while the most that it may write still fits. All the game's machines
+// together take a small part of it.
+constexpr int64_t kLargestDataFolder = int64_t{256} << 20;
+
 // The version is compared as it would be recorded, or one with many decimals would never be
 // current.
 bool IsCurrent(const Asset& asset, const engine::String* installed) {
@@ -28,6 +35,20 @@ bool IsCurrent(const Asset& asset, const engine::String* installed) {
 
 // Not through the shell, which cannot be called from the download thread.
 void Discard(const std::string& path) { std::remove(path.c_str()); }
+
+// Every file in the folder, at its full length.
+int64_t SizeOf(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    int64_t size = 0;
+    for (fs::recursive_directory_iterator each(folder, error), end; !error && each != end;
+         each.increment(error)) {
+        if (!each->is_regular_file(error)) continue;
+        const uintmax_t length = each->file_size(error);
+        if (!error) size += static_cast<int64_t>(length);
+    }
+    return size;
+}
 
 }  // namespace
 
@@ -97,7 +118,20 @@ void AssetHolder::Fetch(const Asset& asset) {
     AdvanceProgress();
     checksum_ = asset.md5checksum;
     archivePath_ = engine::MakeRef<engine::String>(Files::GetFilePathInDocuments(asset.fileName));
+    if (!HasRoomFor(RemoteDownloader::kLargestFile)) {
+        Discard(archivePath_->text());
+        downloadFailed_ = true;
+        return;
+    }
     downloader_->StartDownload(asset.url, archivePath_->text());
+}
+
+bool AssetHolder::HasRoomFor(int64_t bytes) const {
+    const int64_t used = SizeOf(std::filesystem::path(folderPath_).parent_path());
+    if (used + bytes <= kLargestDataFolder) return true;
+    engine::LogFailure("No room for the assets of %s: the data folder holds %lld bytes",
+                       folderName_.c_str(), static_cast<long long>(used));
+    return false;
 }
 
 void AssetHolder::setRemoteDownloader(engine::Ref<RemoteDownloader> downloader) {
@@ -127,7 +161,8 @@ void AssetHolder::DownloadFailed(const std::string& path) {
 void AssetHolder::RetryOrGiveUp(int setbacksInARow) {
     percentDone_ -= share_;  // The next attempt adds it again.
     if (setbacksInARow <= kRetries) {
-        Report(notification::kArchiveFailed);
+        tolvane::TVENotificationCenter::sharedNotificationCenter()->postNotificationAt(
+            tolvane::RetryTime(setbacksInARow), notification::kArchiveFailed, archivePath_);
     } else {
         downloadFailed_ = true;
     }
@@ -159,7 +194,12 @@ void AssetHolder::ExtractProcess() {
 
 bool AssetHolder::Unpack(const std::string& path) {
     Files::RemoveFromBackupFlag(path);
-    if (!Files::ExtractFilesIn(path, folderPath_)) {
+    bool unpacked = false;
+    if (HasRoomFor(tolvane::ZipArchive::kLargestContent)) {
+        folderChanged_ = true;
+        unpacked = Files::ExtractFilesIn(path, folderPath_);
+    }
+    if (!unpacked) {
         engine::LogFailure("Could not unpack %s", path.c_str());
         Discard(path);
         downloadFailed_ = true;

@@ -12,7 +12,9 @@
 
 namespace veltrano {
 
-// One job: fetches, checks and unpacks the archives of one asset folder, one after the other.
+// One job: fetches, checks and unpacks the archives of one asset folder, one after the other. An
+// archive that fails is fetched again by itself after a wait that grows with each setback in a row,
+// and none is fetched or unpacked where the data folder has no room left for the most it may hold.
 // The downloader's two reports come on its thread; everything else belongs to the main thread.
 class AssetHolder : public engine::Object, public RemoteDownloaderResponse {
 public:
@@ -58,11 +60,14 @@ public:
     void setDownloadCompleted(bool completed) { downloadCompleted_ = completed; }
     bool getDownloadFailed() const { return downloadFailed_; }
     void setDownloadFailed(bool failed) { downloadFailed_ = failed; }
+    // Whether an archive has been unpacked into the folder, or begun to be.
+    bool getFolderChanged() const { return folderChanged_; }
 
 private:
     bool HasPlainNames() const;
     bool CanSkip(size_t position) const;
     void Fetch(const Asset& asset);
+    bool HasRoomFor(int64_t bytes) const;
     void RetryOrGiveUp(int setbacksInARow);
     void Report(const char* notification) const;
 
@@ -90,6 +95,7 @@ private:
     std::atomic<int> failuresInARow_ = 0;
     std::atomic<int> mismatchesInARow_ = 0;
     bool downloadCompleted_ = false;
+    bool folderChanged_ = false;
     std::atomic<bool> downloadFailed_ = false;
 
     tolvane::Observations observations_;

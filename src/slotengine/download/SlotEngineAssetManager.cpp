@@ -39,6 +39,8 @@ DownloadStatus SlotEngineAssetManager::DownloadAndExtractToFolder(const std::str
         return Manager().CheckedJob(folder, assets)->CheckForDownloadStatus();
     }
     if (!job) {
+        // A first install starts from an empty folder, whatever an earlier one left in it.
+        if (!Manager().IsInstalled(folder)) RemoveFiles(folder);
         job = Manager().CheckedJob(folder, assets);
         job->StartProcess();
         if (job->getDownloadCompleted()) {
@@ -88,11 +90,27 @@ void SlotEngineAssetManager::CloseCurrentDownloadAndExtract() {
     Manager().SaveVersionData();
 }
 
-void SlotEngineAssetManager::CloseFailedDownloadAndExtract() { Manager().assetHolder_ = nullptr; }
+void SlotEngineAssetManager::CloseFailedDownloadAndExtract() {
+    const engine::Ref<AssetHolder> job = std::move(Manager().assetHolder_);
+    if (!job) return;
+    // What was fetched of its archives would only take room from the next machine.
+    for (const Asset& asset : job->getAssetsToDownload()) {
+        if (engine::IsPlainFileName(asset.fileName)) Files::RemoveFileInDocuments(asset.fileName);
+    }
+    // A folder that a failed job has written to is neither the old install nor the new one, and
+    // what a first install left is of no use: either would only take room.
+    if (job->getFolderChanged() || !Manager().IsInstalled(job->getFolderName())) {
+        ForgetInstalledVersions(job->getFolderName());
+    }
+}
 
 void SlotEngineAssetManager::ForgetInstalledVersions(const std::string& folder) {
     Manager().versionData_->Remove(folder);
     Manager().SaveVersionData();
+    RemoveFiles(folder);
+}
+
+void SlotEngineAssetManager::RemoveFiles(const std::string& folder) {
     if (!engine::IsPlainFileName(folder)) return;
     std::error_code error;
     std::filesystem::remove_all(Files::GetFilePathInDocuments(folder), error);
@@ -106,6 +124,10 @@ engine::Ref<AssetHolder> SlotEngineAssetManager::CheckedJob(const std::string& f
     auto job = engine::MakeRef<AssetHolder>(folder, assets);
     job->CheckVersionProcess(versionData_->Get<engine::Array>(folder));
     return job;
+}
+
+bool SlotEngineAssetManager::IsInstalled(const std::string& folder) const {
+    return versionData_->Get<engine::Array>(folder) != nullptr;
 }
 
 void SlotEngineAssetManager::SaveVersionData() const {

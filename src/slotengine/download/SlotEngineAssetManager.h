@@ -29,6 +29,8 @@ public:
 
     // Records a completed job's versions and deletes its archives; leaves any other job alone.
     static void CloseCurrentDownloadAndExtract();
+    // Ends any job. A folder that it has written to, or that was never installed whole, is
+    // removed and fetched again the next time.
     static void CloseFailedDownloadAndExtract();
 
     // For a folder whose files proved unusable: they are removed, and every archive is fetched
@@ -44,7 +46,9 @@ private:
     SlotEngineAssetManager();
 
     engine::Ref<AssetHolder> CheckedJob(const std::string& folder, const AssetList& assets) const;
+    bool IsInstalled(const std::string& folder) const;
     void SaveVersionData() const;
+    static void RemoveFiles(const std::string& folder);
 
     engine::Ref<engine::Dictionary> versionData_;  // By folder, an array of versions.
     engine::Ref<AssetHolder> assetHolder_;

@@ -5,14 +5,17 @@
 #include "screens/lobby/LobbyTest.h"
 #include "server/GameServer.h"
 #include "slotengine/download/MD5.h"
+#include "slotengine/download/SlotEngineAssetManager.h"
 #include "support/ZipBuilder.h"
 
 namespace {
 
 using namespace slots;
+using AssetManager = veltrano::SlotEngineAssetManager;
 using test::Fault;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using veltrano::DownloadStatus;
 
 class MachineDownload : public test::LobbyTest {
 protected:
@@ -130,7 +133,9 @@ TEST_F(MachineDownload, OneThatFailsBehindAnotherMachineIsNotCalledReadyAndBlock
     TurnTo(kLeftCard);
     ExpectTapOpens("petsonboard");
     EndStall();
-    game.Wait(20);
+    // Each fetch again waits longer than the one before.
+    ASSERT_TRUE(
+        game.Until([] { return AssetManager::getCurrentStatus() == DownloadStatus::Failed; }));
 
     EXPECT_EQ(GoBackToLobby().front(), kConnectionLostPopUp);
     EXPECT_FALSE(Icon(1).IsDownloadShown());

@@ -1,4 +1,6 @@
+#include "engine/system/Clock.h"
 #include "engine/system/Thread.h"
+#include "framework/services/TVENotificationCenter.h"
 #include "framework/services/ZipArchive.h"
 #include "slotengine/download/MD5.h"
 #include "slotengine/download/SlotEngineAssetManager.h"
@@ -16,8 +18,12 @@ using std::filesystem::exists;
 using test::Fault;
 using testing::ElementsAre;
 
+constexpr int64_t kSecond = engine::Clock::kMicrosecondsPerSecond;
+
 class AssetDownload : public test::ShellTest {
 protected:
+    AssetDownload() { engine::Clock::SetSeconds(1'717'243'200); }
+
     // Puts an archive on the server that holds the one file `name`.
     Asset Offer(const std::string& name, float version = 1) {
         test::WriteZip(dataFolder / name, {{name, Content(name)}});
@@ -36,10 +42,18 @@ protected:
         return test::ReadFile(InDocuments("pets/" + name)) == Content(name);
     }
 
-    // Lets the transfer under way end, and hands its report to the job.
+    // Lets the transfer under way end, and hands its report to the job, in its time.
     void Step() {
         ASSERT_TRUE(engine::Thread::WaitForAll(60'000));
+        const auto next = tolvane::TVENotificationCenter::sharedNotificationCenter()->NextTime();
+        if (next) engine::Clock::AdvanceMicroseconds(*next - engine::Clock::Microseconds());
         DeliverShellAnswers();
+    }
+
+    // A file that counts at its full length, without taking room on disk.
+    void Fill(const std::string& name, int64_t bytes) const {
+        test::WriteFile(InDocuments(name), "");
+        std::filesystem::resize_file(InDocuments(name), bytes);
     }
 
     // Runs a whole job as the lobby does, and returns how it ended.
@@ -118,6 +132,82 @@ TEST_F(AssetDownload, SurvivesThreeSetbacksInARowButNotFour) {
         server.Break("two", fault, 3);
         EXPECT_EQ(Install(assets), Completed);
     }
+}
+
+TEST_F(AssetDownload, AnArchiveIsFetchedAgainAfter1And2And4SecondsAndATapGoesAtOnce) {
+    const AssetList assets = {Offer("one")};
+    server.Break("one", Fault::NotFound, 5);
+    const auto requestsAfter = [&](int64_t microseconds) {
+        engine::Clock::AdvanceMicroseconds(microseconds);
+        EXPECT_TRUE(engine::Thread::WaitForAll(60'000));
+        DeliverShellAnswers();
+        EXPECT_TRUE(engine::Thread::WaitForAll(60'000));
+        return server.Requests("one").size();
+    };
+    EXPECT_EQ(Manager::DownloadAndExtractToFolder("pets", assets), Running);
+    EXPECT_EQ(requestsAfter(0), 1u);
+    for (const int64_t wait : {1, 2, 4}) {
+        const size_t before = server.Requests("one").size();
+        EXPECT_EQ(requestsAfter(wait * kSecond - 1), before) << wait;
+        EXPECT_EQ(requestsAfter(1), before + 1) << wait;
+    }
+    EXPECT_EQ(Manager::getCurrentStatus(), Failed);
+    Manager::CloseFailedDownloadAndExtract();
+
+    // The player's tap starts over at once, and a wait of the job before it changes nothing.
+    EXPECT_EQ(Manager::DownloadAndExtractToFolder("pets", assets), Running);
+    EXPECT_EQ(requestsAfter(0), 5u);
+    EXPECT_EQ(requestsAfter(kSecond), 6u);
+    EXPECT_EQ(Install(assets), Completed);
+    EXPECT_TRUE(IsInstalled("one"));
+}
+
+TEST_F(AssetDownload, NothingIsFetchedOrUnpackedWhereTheDataFolderHasNoRoomForIt) {
+    const AssetList assets = {Offer("a"), Offer("b")};
+    constexpr int64_t kMiB = int64_t{1} << 20;
+    // Room for a transfer but not for what it may unpack, and then not for a transfer either,
+    // which leaves the part of the archive from before.
+    const struct {
+        int64_t filled;
+        size_t requests;
+    } cases[] = {{220 * kMiB, 1}, {240 * kMiB, 0}};
+    for (const auto& [filled, requests] : cases) {
+        Fill("filler", filled);
+        if (requests == 0) test::WriteFile(InDocuments("a.zip"), "PK");
+        const size_t before = server.Requests().size();
+        EXPECT_EQ(Install(assets), Failed) << filled;
+        EXPECT_EQ(server.Requests().size() - before, requests) << filled;
+        EXPECT_FALSE(exists(InDocuments("a.zip")));
+        EXPECT_FALSE(exists(InDocuments("pets")));
+        EXPECT_EQ(test::ReadFile(record), "{}");
+    }
+    EXPECT_TRUE(log.Contains("No room for the assets of pets"));
+
+    // What a real machine needs fits beside a great deal else.
+    Fill("filler", 160 * kMiB);
+    EXPECT_EQ(Install(assets), Completed);
+    EXPECT_TRUE(IsInstalled("a") && IsInstalled("b"));
+}
+
+TEST_F(AssetDownload, AFailedJobLeavesTheInstalledFilesOrNone) {
+    EXPECT_EQ(Install({Offer("a")}), Completed);
+    // Failing before it unpacks anything, an update leaves the machine as it was, and no part of
+    // the archive.
+    server.Break("a", Fault::CutShort, 4);
+    EXPECT_EQ(Install({Offer("a", 2)}), Failed);
+    EXPECT_TRUE(IsInstalled("a"));
+    EXPECT_FALSE(exists(InDocuments("a.zip")));
+
+    // One that has unpacked part of what it brings leaves neither the old files nor the new.
+    server.Break("b", Fault::NotFound, 4);
+    EXPECT_EQ(Install({Offer("a", 2), Offer("b", 2)}), Failed);
+    EXPECT_FALSE(exists(InDocuments("pets")));
+    EXPECT_EQ(test::ReadFile(record), "{}");
+
+    // A first install starts from an empty folder, as after one that was cut off.
+    test::WriteFile(InDocuments("pets/left"), "left");
+    EXPECT_EQ(Install({Offer("a")}), Completed);
+    EXPECT_FALSE(exists(InDocuments("pets/left")));
 }
 
 TEST_F(AssetDownload, AnArchiveThatDoesNotUnpackIsDeletedAndNotRecorded) {

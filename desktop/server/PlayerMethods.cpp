@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "engine/system/Clock.h"
 #include "server/JsonText.h"
@@ -24,22 +25,26 @@ constexpr int kDeviceNameParams = 4;
 
 Json::Value Success() { return JsonObject({{"success", 1}}); }
 
-bool IsDecimalText(const Json::Value& value) {
+// The number that a text holds whole; nothing for any other value.
+template <typename Number>
+std::optional<Number> NumberInText(const Json::Value& value) {
     const char* begin = nullptr;
     const char* end = nullptr;
-    if (!value.getString(&begin, &end)) return false;
-    double number = 0;
+    if (!value.getString(&begin, &end)) return std::nullopt;
+    Number number = 0;
     const auto [stop, error] = std::from_chars(begin, end, number);
-    return error == std::errc() && stop == end && std::isfinite(number);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return number;
+}
+
+bool IsDecimalText(const Json::Value& value) {
+    const std::optional<double> number = NumberInText<double>(value);
+    return number && std::isfinite(*number);
 }
 
 bool IsCountText(const Json::Value& value) {
-    const char* begin = nullptr;
-    const char* end = nullptr;
-    if (!value.getString(&begin, &end)) return false;
-    int64_t count = 0;
-    const auto [stop, error] = std::from_chars(begin, end, count);
-    return error == std::errc() && stop == end && count >= 0;
+    const std::optional<int64_t> count = NumberInText<int64_t>(value);
+    return count && *count >= 0;
 }
 
 // From the form in which the game writes a field, {"Value": {type: content}}, to the record's.

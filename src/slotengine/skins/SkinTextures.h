@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/ImageHeader.h"
 #include "framework/display/TextureUse.h"
 
 namespace veltrano {
@@ -20,7 +21,8 @@ public:
 
     // A machine's pictures have a few million texels. Once a list's come to as many as the
     // largest texture holds, it loads no more, or a few kilobytes of download could fill memory.
-    static constexpr int64_t kMostTexels = int64_t{4096} * 4096;
+    static constexpr int64_t kMostTexels =
+        int64_t{engine::ImageHeader::kLargestSide} * engine::ImageHeader::kLargestSide;
 
     // False, with a log line for each, when a picture or its sheet did not load whole, or the
     // pictures come to more than `kMostTexels`: frames would be missing, so such a skin is not fit

@@ -12,6 +12,17 @@ namespace tolvane {
 namespace {
 
 constexpr size_t kSupportIdLength = 10;
+// An alert wraps its text, but what the server writes in one can be of any length. Past this much,
+// more than a phone's alert shows, it is cut, so that a text of any size costs the shell no more.
+constexpr size_t kLongestAlertText = 1024;
+
+// Cut before a character, never inside one.
+std::string ForAlert(const std::string& text) {
+    if (text.size() <= kLongestAlertText) return text;
+    size_t end = kLongestAlertText;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
 
 // Support knows a player by the end of the user id.
 std::string SupportId() {
@@ -109,20 +120,21 @@ void MiscAdapter::HttpRequest(const std::string& name, const std::string& data) 
 }
 
 void MiscAdapter::ShowAlert(const std::string& title, const std::string& message) {
-    bridge::ShowAlertJni(title, message);
+    bridge::ShowAlertJni(ForAlert(title), ForAlert(message));
 }
 
 void MiscAdapter::ShowNativeForceUpdateAlert(const std::string& title, const std::string& message,
                                              const std::string& buttonText,
                                              const std::string& storeUrl) {
-    bridge::ShowUpdateAlertJni(title, message, buttonText, storeUrl);
+    bridge::ShowUpdateAlertJni(ForAlert(title), ForAlert(message), ForAlert(buttonText), storeUrl);
 }
 
 void MiscAdapter::ShowNativeCustFeedbackAlert() {
     const bridge::Texts texts = slots::GameData::GetInstance()->parseCustomerMailData();
     observations_.Add(notification::kSendUserSupportMail,
                       [this](engine::Object* text) { CustFeedbackResponse(engine::TextOf(text)); });
-    bridge::showNativeCustFeedbackAlertJni(texts.at(0), texts.at(1), texts.at(2), texts.at(3));
+    bridge::showNativeCustFeedbackAlertJni(ForAlert(texts.at(0)), ForAlert(texts.at(1)),
+                                           ForAlert(texts.at(2)), ForAlert(texts.at(3)));
 }
 
 void MiscAdapter::CustFeedbackResponse(const std::string& text) {

@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "support/LogRecorder.h"
 #include "support/ShellTest.h"
+#include "support/TestServer.h"
 
 namespace tolvane {
 namespace {
@@ -58,6 +59,22 @@ TEST_F(MiscShell, ReportsAlertsRemindersAndComposers) {
     EXPECT_THAT(Reported("reminders cancelled"), SizeIs(1));
     EXPECT_THAT(Reported("composer"),
                 ElementsAre(testing::StartsWith("e-mail"), testing::StartsWith("text message")));
+}
+
+// What the server writes in an alert reaches the shell a screenful at most, cut between characters.
+TEST_F(MiscShell, AlertsTakeAScreenfulOfTheServersWords) {
+    const std::string screenful(1023, 'a');
+    const std::string endless = screenful + "\u00e9" + std::string(100'000, 'b');
+    Misc().ShowAlert(endless, "Short");
+    Misc().ShowNativeForceUpdateAlert(endless, endless, endless, "http://store.example");
+    test::LoadGameContent(R"({"customerFeedbackForm": [{"title": ")" + endless +
+                          R"(", "body": "B", "button1": "Send", "button2": "Cancel"}]})");
+    Misc().ShowNativeCustFeedbackAlert();
+
+    EXPECT_THAT(Reported("alert"),
+                ElementsAre(screenful + " | Short", screenful + " | B | Send | Cancel"));
+    EXPECT_THAT(Reported("update"), ElementsAre(screenful + " | " + screenful + " | " + screenful +
+                                                " | http://store.example"));
 }
 
 TEST_F(MiscShell, SharesTheStateOfTheDeviceWithTheHost) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <limits>
 #include <ratio>
 #include <unordered_map>
 
@@ -40,17 +41,19 @@ public:
         return entries_.contains(name);
     }
 
-    std::optional<std::string> Read(const std::string& name) {
+    std::optional<std::string> Read(const std::string& name,
+                                    size_t most = std::numeric_limits<size_t>::max()) {
         const Lock lock(mutex_);
         const auto entry = entries_.find(name);
         if (entry == entries_.end()) return std::nullopt;
 
         std::string content;
         const auto append = [&](std::string_view piece) {
-            content += piece;
-            return true;
+            content += piece.substr(0, most - content.size());
+            return content.size() < most;
         };
-        if (reader_.GoTo(entry->second) && reader_.OpenEntry() && reader_.ReadEntry(append)) {
+        if (reader_.GoTo(entry->second) && reader_.OpenEntry() &&
+            (reader_.ReadEntry(append) || content.size() == most)) {
             return content;
         }
         LogFailure("%s is damaged in the application package", name.c_str());
@@ -71,13 +74,15 @@ Package& ThePackage() {
 
 bool IsPlainFile(const std::string& path) { return path.starts_with('/'); }
 
-std::optional<std::string> ReadPlainFile(const std::string& path) {
+std::optional<std::string> ReadPlainFile(const std::string& path,
+                                         size_t most = std::numeric_limits<size_t>::max()) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
 
-    std::string content(status.st_size, '\0');
+    const auto size = static_cast<std::streamsize>(std::min<size_t>(status.st_size, most));
+    std::string content(size, '\0');
     std::ifstream file(path, std::ios::binary);
-    if (!file.read(content.data(), status.st_size)) return std::nullopt;
+    if (!file.read(content.data(), size)) return std::nullopt;
     return content;
 }
 
@@ -99,6 +104,20 @@ bool FileUtils::Exists(const std::string& path) {
 
 std::optional<std::string> FileUtils::ReadFile(const std::string& path) {
     return IsPlainFile(path) ? ReadPlainFile(path) : ThePackage().Read(FullPath(path));
+}
+
+std::optional<std::string> FileUtils::ReadStart(const std::string& path, size_t bytes) {
+    return IsPlainFile(path) ? ReadPlainFile(path, bytes)
+                             : ThePackage().Read(FullPath(path), bytes);
+}
+
+FileStamp FileUtils::StampOf(const std::string& path) {
+    if (!Exists(path)) return {};
+    struct stat status {};
+    if (stat((IsPlainFile(path) ? path : PackagePath()).c_str(), &status) != 0) return {};
+    return {.time = status.st_mtim.tv_sec * std::nano::den + status.st_mtim.tv_nsec,
+            .size = status.st_size,
+            .inode = status.st_ino};
 }
 
 int64_t FileUtils::ModificationTime(const std::string& path) {

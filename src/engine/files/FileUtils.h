@@ -7,6 +7,16 @@
 
 namespace engine {
 
+// Tells one version of a file from another: its time, size and inode, which a file written anew
+// in one step changes. A resource has the package's, since it changes only with the package.
+struct FileStamp {
+    int64_t time = 0;
+    int64_t size = -1;
+    uint64_t inode = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
 // The game's files, for any thread. A path that begins with "/" is a plain file; any other
 // names a resource in the "assets/" folder of the application package, which is a zip archive.
 class FileUtils {
@@ -21,8 +31,12 @@ public:
     // These take a full or a relative path. Names are case-sensitive.
     static bool Exists(const std::string& path);
     static std::optional<std::string> ReadFile(const std::string& path);
+    // At most the first `bytes` of the file.
+    static std::optional<std::string> ReadStart(const std::string& path, size_t bytes);
     // In nanoseconds since the epoch; 0 when unknown. A resource is as old as the package.
     static int64_t ModificationTime(const std::string& path);
+    // An empty stamp for a file that is missing.
+    static FileStamp StampOf(const std::string& path);
 
     // Replaces a plain file in one step, so that it is never seen half written. A failure is
     // logged.

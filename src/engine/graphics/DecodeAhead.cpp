@@ -10,6 +10,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TexturePool.h"
 #include "engine/system/Guarded.h"
 #include "engine/system/Log.h"
 
@@ -39,6 +40,8 @@ struct Entry {
     int asks = 0;
     Stage stage = Stage::Queued;
     std::optional<Image> image;
+    // Of the file as the worker read it.
+    FileStamp stamp;
     // Only the main thread makes, fills and lets go of it.
     Ref<Texture2D> texture;
     int rowsUploaded = 0;
@@ -56,11 +59,19 @@ public:
     }
 
     bool Ask(const std::string& path) {
+        // A texture that the pool keeps of the file is taken back instead, and decoded again only
+        // once it has gone. Asked here, outside the lock, since the pool lets go of what is stale.
+        const bool kept = TexturePool::Holds(path);
         const std::lock_guard lock(mutex_);
         const auto found = entries_.find(path);
         if (found == entries_.end() && entries_.size() >= kMostFiles) return false;
         Entry& entry = entries_[path];
-        if (entry.asks++ == 0 && found == entries_.end()) Queue(path);
+        if (entry.asks++ > 0 || found != entries_.end()) return true;
+        if (kept) {
+            entry.stage = Stage::Absent;
+        } else {
+            Queue(path);
+        }
         return true;
     }
 
@@ -76,7 +87,7 @@ public:
         entries_.erase(found);
     }
 
-    std::optional<Image> Take(const std::string& path) {
+    std::optional<Image> Take(const std::string& path, FileStamp* stamp) {
         std::unique_lock lock(mutex_);
         // Looked up again after each wait, since the last ask may go meanwhile.
         auto found = entries_.find(path);
@@ -92,6 +103,7 @@ public:
             entry.stage = Stage::Absent;
         }
         if (entry.stage != Stage::Ready) return std::nullopt;
+        if (stamp) *stamp = entry.stamp;
         Image image = std::move(*entry.image);
         Free(entry);
         return image;
@@ -173,7 +185,7 @@ private:
         next = at(Stage::Ready);
         if (next == entries_.end()) return nullptr;
         Entry& entry = next->second;
-        entry.texture = Texture2D::ToBeFilled(*entry.image, next->first);
+        entry.texture = Texture2D::ToBeFilled(*entry.image, next->first, entry.stamp);
         // The frame that needs it then reads it, and reports why it cannot be shown.
         if (!entry.texture) Free(entry);
         entry.stage = entry.texture ? Stage::Uploading : Stage::Absent;
@@ -213,10 +225,12 @@ private:
             entries_[path].stage = Stage::Decoding;
             ++decoding_;
             lock.unlock();
+            // Before reading, so that a file changed meanwhile is not taken for this one.
+            const FileStamp stamp = FileUtils::StampOf(path);
             std::optional<Image> image = Decode(path);
             lock.lock();
             --decoding_;
-            Finish(path, std::move(image));
+            Finish(path, std::move(image), stamp);
             changed_.notify_all();
         }
     }
@@ -232,7 +246,7 @@ private:
         return image;
     }
 
-    void Finish(const std::string& path, std::optional<Image> image) {
+    void Finish(const std::string& path, std::optional<Image> image, const FileStamp& stamp) {
         const auto found = entries_.find(path);
         Entry& entry = found->second;
         if (entry.asks == 0) {
@@ -241,6 +255,7 @@ private:
             entry.bytes = SizeOf(image);
             waitingBytes_ += entry.bytes;
             entry.image = std::move(image);
+            entry.stamp = stamp;
             entry.stage = Stage::Ready;
         } else {
             entry.stage = Stage::Absent;
@@ -275,8 +290,8 @@ void DecodeAhead::Ask::Withdraw() {
     if (!path_.empty()) Decoder::Shared().Withdraw(std::exchange(path_, {}));
 }
 
-std::optional<Image> DecodeAhead::Take(const std::string& path) {
-    return Decoder::Shared().Take(path);
+std::optional<Image> DecodeAhead::Take(const std::string& path, FileStamp* stamp) {
+    return Decoder::Shared().Take(path, stamp);
 }
 
 Ref<Texture2D> DecodeAhead::TakeTexture(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Ref.h"
+#include "engine/files/FileUtils.h"
 #include "engine/graphics/Image.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ class Texture2D;
 // pixels: how fast the workers are changes when the work is done, never what the game does.
 class DecodeAhead {
 public:
-    // One ask for one file, withdrawn when it dies: what has not been taken by then is freed,
-    // also when it is still being decoded.
+    // One ask for one file, made on the main thread and withdrawn when it dies: what has not been
+    // taken by then is freed, also when it is still being decoded.
     class Ask {
     public:
         Ask() = default;
@@ -41,8 +42,9 @@ public:
 
     // The decoded file when it was asked for: waits while a worker decodes it, and gives nothing
     // when nobody asked, when it is still queued, or when it cannot be read; the caller then reads
-    // it itself, and reports what is wrong with it. Main thread.
-    static std::optional<Image> Take(const std::string& path);
+    // it itself, and reports what is wrong with it. `stamp`, when given, is told the file's as the
+    // worker read it. Main thread.
+    static std::optional<Image> Take(const std::string& path, FileStamp* stamp = nullptr);
     // Its texture, when a frame has filled one. Main thread.
     static Ref<Texture2D> TakeTexture(const std::string& path);
     // Hands some of what waits to GL, a bounded amount: once a frame, on the main thread.

@@ -7,6 +7,7 @@
 #include "engine/graphics/GpuResource.h"
 #include "engine/graphics/MatrixStack.h"
 #include "engine/graphics/Quad.h"
+#include "engine/graphics/TexturePool.h"
 
 namespace engine::Graphics {
 namespace {
@@ -40,6 +41,8 @@ void EndFrame() {
 
 void Reload() {
     SetUp(windowWidth, windowHeight);
+    // Before the live textures come back, so that none of the kept ones is read again for it.
+    TexturePool::Empty();
     GpuResource::RestoreAll();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/graphics/DecodeAhead.h"
 #include "engine/graphics/GlState.h"
 #include "engine/graphics/Quad.h"
+#include "engine/graphics/TexturePool.h"
 #include "engine/system/Log.h"
 
 namespace engine {
@@ -26,27 +27,39 @@ Texture2D::Texture2D(Image image) : image_(std::move(image)) {
 }
 
 Texture2D::~Texture2D() {
-    GlState::DeleteTexture(name_);
+    if (name_ != 0) GlState::DeleteTexture(name_);
     if (!path_.empty()) DecodeAhead::Forget(path_);
 }
 
 Ref<Texture2D> Texture2D::FromFile(const std::string& path) {
+    TexturePool::Kept kept = TexturePool::Take(path);
+    if (kept.texture) return std::move(kept.texture);
+    // What the pool asked for ahead is held by `kept` until it is taken here.
     if (Ref<Texture2D> filled = DecodeAhead::TakeTexture(path)) return filled;
-    std::optional<Image> image = DecodeAhead::Take(path);
-    if (!image) image = Image::Load(path);
+    FileStamp stamp;
+    std::optional<Image> image = DecodeAhead::Take(path, &stamp);
+    if (!image) {
+        // Before reading, so that a file changed meanwhile is not taken for this one.
+        stamp = FileUtils::StampOf(path);
+        image = Image::Load(path);
+    }
     if (!image) return nullptr;
     auto texture = MakeRef<Texture2D>(std::move(*image));
     texture->image_ = {};
     texture->path_ = path;
+    texture->stamp_ = stamp;
     return texture;
 }
 
-Ref<Texture2D> Texture2D::ToBeFilled(const Image& image, const std::string& path) {
+Ref<Texture2D> Texture2D::ToBeFilled(const Image& image, const std::string& path,
+                                     const FileStamp& stamp) {
     if (!FitsInATexture(image)) return nullptr;
     auto texture = MakeRef<Texture2D>(Image());
     texture->path_ = path;
+    texture->stamp_ = stamp;
     texture->width_ = image.width();
     texture->height_ = image.height();
+    texture->bytesPerTexel_ = image.bytesPerPixel();
     const GLenum format = image.format() == Image::Format::Rgba ? GL_RGBA : GL_ALPHA;
     glTexImage2D(GL_TEXTURE_2D, 0, format, image.width(), image.height(), 0, format,
                  GL_UNSIGNED_BYTE, nullptr);
@@ -74,6 +87,7 @@ void Texture2D::Restore() {
     if (path_.empty()) {
         Upload(image_);
     } else {
+        stamp_ = FileUtils::StampOf(path_);
         Upload(Image::Load(path_).value_or(Image()));
     }
 }
@@ -96,6 +110,7 @@ void Texture2D::Upload(const Image& image) {
 void Texture2D::UploadPixels(const Image& image) {
     width_ = image.width();
     height_ = image.height();
+    bytesPerTexel_ = image.bytesPerPixel();
     const GLenum format = image.format() == Image::Format::Rgba ? GL_RGBA : GL_ALPHA;
     Quad::Flush();
     Bind();

@@ -1,5 +1,7 @@
 #include "engine/graphics/TextureCache.h"
 
+#include "engine/graphics/TexturePool.h"
+
 namespace engine {
 
 TextureCache* TextureCache::Shared() {
@@ -22,7 +24,12 @@ Ref<Texture2D> TextureCache::Find(const std::string& key) const {
 void TextureCache::GiveBack(Ref<Texture2D> texture) {
     constexpr int kCallerAndCache = 2;
     if (!texture || texture->ReferenceCount() > kCallerAndCache) return;
-    std::erase_if(textures_, [&](const auto& entry) { return entry.second == texture; });
+    const size_t erased =
+        std::erase_if(textures_, [&](const auto& entry) { return entry.second == texture; });
+    constexpr int kCallerOnly = 1;
+    if (erased > 0 && texture->ReferenceCount() == kCallerOnly) {
+        TexturePool::Keep(std::move(texture));
+    }
 }
 
 }  // namespace engine

@@ -16,7 +16,8 @@ public:
     Ref<Texture2D> Load(const std::string& path) { return Load(path, path); }
     Ref<Texture2D> Load(const std::string& path, const std::string& key);
     Ref<Texture2D> Find(const std::string& key) const;
-    // Lets go of the caller's reference, and of the cache's when nobody else has one.
+    // Lets go of the caller's reference, and of the cache's when nobody else has one; the texture
+    // of a file then goes to `TexturePool`.
     void GiveBack(Ref<Texture2D> texture);
 
 private:

@@ -1,0 +1,133 @@
+#include "engine/graphics/TexturePool.h"
+
+#include <algorithm>
+#include <list>
+#include <optional>
+#include <utility>
+
+#include "engine/graphics/ImageHeader.h"
+#include "engine/graphics/TextureCache.h"
+
+namespace engine {
+namespace {
+
+// Enough of a file for its header: a JPEG's may come after its metadata.
+constexpr size_t kHeaderBytes = size_t{64} << 10;
+constexpr size_t kBytesPerTexelAtMost = 4;
+
+struct Entry {
+    std::string path;
+    size_t bytes = 0;
+    // Once let go of by its last user.
+    Ref<Texture2D> texture;
+    // While it is filled ahead.
+    DecodeAhead::Ask ask;
+};
+
+class Pool {
+public:
+    static Pool& Shared() {
+        static auto* pool = new Pool;
+        return *pool;
+    }
+
+    void Keep(Ref<Texture2D> texture) {
+        if (!texture || texture->path().empty()) return;
+        // The shader it was drawn with may be rebuilt meanwhile, and the one who takes the texture
+        // gives it one; nor may an old one outlive its context with it.
+        texture->SetShaderProgram(nullptr);
+        Add({.path = texture->path(),
+             .bytes = texture->texelBytes(),
+             .texture = texture,
+             .ask = {}});
+    }
+
+    TexturePool::Kept Take(const std::string& path) {
+        const auto found = Find(path);
+        if (found == entries_.end()) return {};
+        Entry entry = std::move(*found);
+        bytes_ -= entry.bytes;
+        entries_.erase(found);
+        if (entry.texture && !IsCurrent(*entry.texture)) return {};
+        return {.texture = std::move(entry.texture), .ask = std::move(entry.ask)};
+    }
+
+    bool Holds(const std::string& path) const {
+        const auto found = std::ranges::find(entries_, path, &Entry::path);
+        return found != entries_.end() && found->texture && IsCurrent(*found->texture);
+    }
+
+    void FillAhead(const std::string& path) {
+        if (Find(path) != entries_.end() || TextureCache::Shared()->Find(path)) return;
+        const std::optional<std::string> start = FileUtils::ReadStart(path, kHeaderBytes);
+        const std::optional<ImageHeader> header = start ? ImageHeader::Read(*start) : std::nullopt;
+        if (!header || !header->FitsInATexture()) return;
+        DecodeAhead::Ask ask(path);
+        if (ask.path().empty()) return;
+        Add({.path = path,
+             .bytes = size_t{header->width} * header->height * kBytesPerTexelAtMost,
+             .texture = nullptr,
+             .ask = std::move(ask)});
+    }
+
+    void Empty() {
+        // What is filled ahead belongs to `DecodeAhead` meanwhile, which comes back from a lost
+        // context as any live texture does.
+        std::erase_if(entries_, [&](Entry& entry) {
+            if (!entry.texture) return false;
+            entry.texture->LoseName();
+            bytes_ -= entry.bytes;
+            return true;
+        });
+    }
+
+    size_t Bytes() const { return bytes_; }
+    size_t Count() const { return entries_.size(); }
+
+private:
+    static bool IsCurrent(const Texture2D& texture) {
+        return texture.stamp() == FileUtils::StampOf(texture.path());
+    }
+
+    std::list<Entry>::iterator Find(const std::string& path) {
+        return std::ranges::find(entries_, path, &Entry::path);
+    }
+
+    void Add(Entry entry) {
+        std::list<Entry>
+            oldest;  // Let go of outside the list, since a texture tells `DecodeAhead`.
+        if (const auto found = Find(entry.path); found != entries_.end()) {
+            bytes_ -= found->bytes;
+            oldest.splice(oldest.end(), entries_, found);
+        }
+        if (entry.bytes > TexturePool::kMostBytes) return;
+        bytes_ += entry.bytes;
+        entries_.push_back(std::move(entry));
+        while (bytes_ > TexturePool::kMostBytes) {
+            bytes_ -= entries_.front().bytes;
+            oldest.splice(oldest.end(), entries_, entries_.begin());
+        }
+    }
+
+    // The least recently kept first.
+    std::list<Entry> entries_;
+    size_t bytes_ = 0;
+};
+
+}  // namespace
+
+void TexturePool::Keep(Ref<Texture2D> texture) { Pool::Shared().Keep(std::move(texture)); }
+
+TexturePool::Kept TexturePool::Take(const std::string& path) { return Pool::Shared().Take(path); }
+
+bool TexturePool::Holds(const std::string& path) { return Pool::Shared().Holds(path); }
+
+void TexturePool::FillAhead(const std::string& path) { Pool::Shared().FillAhead(path); }
+
+void TexturePool::Empty() { Pool::Shared().Empty(); }
+
+size_t TexturePool::Bytes() { return Pool::Shared().Bytes(); }
+
+size_t TexturePool::Count() { return Pool::Shared().Count(); }
+
+}  // namespace engine

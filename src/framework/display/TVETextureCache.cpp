@@ -2,6 +2,7 @@
 
 #include "Notifications.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/graphics/TexturePool.h"
 #include "framework/display/AssetDensity.h"
 #include "framework/display/NonRetinaImages.h"
 #include "framework/display/TVECCTexture2D.h"
@@ -78,6 +79,15 @@ void TVETextureCache::CleanUpTextures() {
 void TVETextureCache::forceRemoveAllTextures() {
     for (auto& [name, storage] : GetInstance()->textures_) storage.useCount = 0;
     CleanUpTextures();
+}
+
+void TVETextureCache::FillAhead(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const TVETexture2D* loaded = GetTextureWithName(name);
+        if (loaded && loaded->GetTexture()) continue;
+        // The file that `TVETexture2D::LoadTexture` reads.
+        engine::TexturePool::FillAhead(AssetDensity(/*skipHalfSize=*/true).FileName(name, "png"));
+    }
 }
 
 void TVETextureCache::ResetShader() {

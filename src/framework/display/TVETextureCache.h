@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "framework/display/TVETexture2D.h"
 #include "framework/services/Observations.h"
@@ -28,6 +29,11 @@ public:
     // Frees every texture that has no use left.
     static void CleanUpTextures();
     static void forceRemoveAllTextures();
+
+    // Has the textures of these names decoded and filled on the engine's worker threads, and kept
+    // for their first load within the bound of what the engine keeps: for art that may be shown
+    // from anywhere. Names that are loaded already are left alone. Adds no use.
+    static void FillAhead(const std::vector<std::string>& names);
 
     // Rebuilds the framework's shaders and hands the new sprite shader to every cached texture.
     static void ResetShader();

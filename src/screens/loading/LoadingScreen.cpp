@@ -7,12 +7,14 @@
 #include "bridge/MiscAdapter.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Log.h"
+#include "framework/display/TVETextureCache.h"
 #include "framework/screen/PopUpManager.h"
 #include "framework/screen/TVELoadingScreen.h"
 #include "framework/services/json/TVEJson.h"
 #include "gamedata/GameUtil.h"
 #include "gamedata/config/GameData.h"
 #include "gamedata/profile/UserData.h"
+#include "popups/kit/SharedArt.h"
 #include "popups/notices/ConnectionLostPopUp.h"
 #include "popups/notices/MaintenanceModePopUp.h"
 #include "popups/notices/ShutDownPopUp.h"
@@ -71,6 +73,8 @@ void LoadingScreen::LoadContent() {
     observations_.Add(notification::kServerConnectionLost, [this] { AddConnectionLostPopUp(); });
     ApplySoundSetting();
     view_.emplace();
+    // While the player waits, so that the first popup of the lobby or a machine decodes nothing.
+    tolvane::TVETextureCache::FillAhead(SharedArt());
     RevealScreen();
     Misc().KeepScreenOn(true);
     StartLoading();

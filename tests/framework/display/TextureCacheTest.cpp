@@ -1,5 +1,8 @@
 #include "bridge/MiscAdapter.h"
+#include "engine/graphics/DecodeAhead.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/graphics/TexturePool.h"
 #include "framework/display/TVEBasicObject.h"
 #include "framework/display/TVESpriteFrameCache.h"
 #include "framework/display/TVETextureCache.h"
@@ -56,6 +59,26 @@ TEST_F(Textures, ThatAreMissingOrDamagedAreLoggedAndDrawNothing) {
         EXPECT_TRUE(log.Contains(name + "-hd.png"));
     }
     EXPECT_EQ(DrawnBounds(), engine::Rect{});
+}
+
+TEST_F(Textures, FreedOrFilledAheadAreTakenOnTheirNextLoadWithoutDecoding) {
+    const std::string freed = WriteImage("popups", {"r"}, 4);
+    engine::Texture2D* texture = TextureUse(freed).get()->GetTexture();
+    TVETextureCache::CleanUpTextures();
+    EXPECT_EQ(TVETextureCache::GetTextureWithName(freed), nullptr);
+    EXPECT_EQ(engine::TexturePool::Count(), 1u);
+    EXPECT_EQ(TextureUse(freed).get()->GetTexture(), texture);
+    EXPECT_EQ(engine::TexturePool::Count(), 0u);
+
+    const std::string ahead = WriteImage("coinsAdded", {"r"}, 64);
+    TVETextureCache::FillAhead({ahead, freed});
+    engine::DecodeAhead::WaitUntilIdle();
+    engine::Graphics::EndFrame();
+    const TextureUse use(ahead);
+    EXPECT_EQ(use.get()->GetTexture()->width(), 64);
+    EXPECT_EQ(engine::DecodeAhead::AskedCount(), 0u);
+    EXPECT_EQ(engine::DecodeAhead::WaitingBytes(), 0u);
+    EXPECT_EQ(engine::TexturePool::Count(), 0u);
 }
 
 TEST_F(Sheets, KeepTheFramesBeforeAnErrorAndLoadOnlyOnce) {

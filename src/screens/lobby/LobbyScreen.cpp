@@ -68,6 +68,10 @@ LobbyScreen::LobbyScreen()
 
 LobbyScreen::~LobbyScreen() = default;
 
+tolvane::TVEGameScreen::TextureNames LobbyScreen::GetTexturesOfContent() {
+    return LeaderBoard::TextureNames();
+}
+
 void LobbyScreen::LoadContent() {
     GameUtil& game = *GameUtil::GetInstance();
     Player().SetAndroidPushId();

@@ -21,6 +21,7 @@ public:
     ~LobbyScreen() override;
 
     TextureNames GetTextureNames() override { return WithSheets({"lobby", "popups"}); }
+    TextureNames GetTexturesOfContent() override;
     void LoadContent() override;
     void UnloadContent() override;
     void Update(int64_t) override;

@@ -39,11 +39,14 @@ public:
     static std::string GetDailyCoinBalanceForLogging();
 
 private:
+    static bool ScratchCardIsDue();
     // Nothing is sold, so nothing is ever pending.
     void CheckForPendingTransactionOrProducts() {}
 
     // What the lobby's popups show besides its own sheets.
     tolvane::ArtAhead popUpArt_{{"common", "coinsAdded"}};
+    // Of the daily scratch card, when it is due as the lobby opens.
+    tolvane::ArtAhead scratchCardArt_;
     Picture background_;
     engine::Ref<LeaderBoard> panel_;
     engine::Ref<SlotSelector> carousel_;

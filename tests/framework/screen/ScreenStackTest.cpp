@@ -275,6 +275,21 @@ TEST_F(ScreenStack, TheNextScreenTakesItsArtOnlyOnceTheWorkersHaveFilledIt) {
     }
 }
 
+TEST_F(ScreenStack, ArtThatCannotBeDecodedAheadDoesNotHoldTheNextScreenBack) {
+    Push("old");
+    auto next = MakeRef<SpyScreen>("new", calls);
+    next->textures = {"noSuchSheet"};
+    next->content = {"noSuchPicture"};
+    assetsMayBeMissing = true;
+    TransitionTo(std::move(next));
+    game.Wait(25);
+    calls.Take();
+    game.Wait(3);
+    EXPECT_THAT(calls.Take(), ElementsAre("old unload", "old gone", "new load", "new draw"));
+    EXPECT_TRUE(log.Contains("noSuchSheet was not decoded ahead"));
+    EXPECT_TRUE(log.Contains("noSuchPicture was not decoded ahead"));
+}
+
 TEST_F(ScreenStack, AFrameTakesWhatTheFrameBeforeAskedToBeDecoded) {
     const ArtAhead art({"popups", "ScratchCardBg"});
     game.Wait();

@@ -145,6 +145,9 @@ std::string DrivenGame::State() {
 }
 
 void DrivenGame::Settle() {
+    // What one frame asks to be decoded is ready in the next, however fast the workers are: the
+    // frame that takes it never depends on their timing.
+    engine::DecodeAhead::WaitUntilIdle();
     if (!waitsForRequests_) return;
     engine::Thread::WaitForAll(kRequestPatienceMilliseconds);
     shell_.WaitUntilIdle();

@@ -11,7 +11,8 @@
 namespace desktop {
 
 // The game without a window, moved frame by frame. Its clock moves a sixtieth of a second a frame
-// and each frame waits for the requests in flight, so one seed and one script give one game.
+// and each frame waits for the requests in flight and for the images being decoded ahead, so one
+// seed and one script give one game.
 // Places are design points.
 class DrivenGame {
 public:

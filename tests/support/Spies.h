@@ -7,6 +7,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/graphics/Primitives.h"
+#include "framework/display/TextureUse.h"
 #include "framework/screen/PopUpManager.h"
 #include "framework/screen/TVEGameScreen.h"
 
@@ -35,6 +36,7 @@ public:
 
     void LoadContent() override {
         calls_.Note(name_, "load");
+        for (const std::string& name : content) contentUses_.emplace_back(name);
         RevealScreen();
     }
     void UnloadContent() override { calls_.Note(name_, "unload"); }
@@ -49,13 +51,17 @@ public:
     void HandleBackButton() override { calls_.Note(name_, "back"); }
     void HandleShaderReset() override { calls_.Note(name_, "shader"); }
     TextureNames GetTextureNames() override { return textures; }
+    TextureNames GetTexturesOfContent() override { return content; }
 
     TextureNames textures;
+    // Loaded by `LoadContent`, and held until the screen goes.
+    TextureNames content;
     bool paintsWindow = false;
 
 private:
     std::string name_;
     Calls& calls_;
+    std::vector<tolvane::TextureUse> contentUses_;
 };
 
 // Takes the delegator's role, and keeps each answer as (popup ID, result).

@@ -137,6 +137,18 @@ public:
         if (found != entries_.end() && found->second.stage == Stage::Absent) Queue(path);
     }
 
+    DecodeAhead::Progress ProgressOf(const std::string& path) {
+        using enum DecodeAhead::Progress;
+        const std::lock_guard lock(mutex_);
+        const auto found = entries_.find(path);
+        if (found == entries_.end()) return Unasked;
+        switch (found->second.stage) {
+            case Stage::Uploaded: return Filled;
+            case Stage::Absent: return Missed;
+            default: return Coming;
+        }
+    }
+
     bool IsBusy() {
         const std::lock_guard lock(mutex_);
         return Busy();
@@ -161,9 +173,14 @@ private:
     bool Busy() const { return !queue_.empty() || decoding_ > 0; }
 
     void Queue(const std::string& path) {
-        entries_[path].stage = Stage::Queued;
+        Entry& entry = entries_[path];
+        // Without a worker nothing would ever leave the queue: the frames read it themselves.
+        if (!StartWorkers()) {
+            entry.stage = Stage::Absent;
+            return;
+        }
+        entry.stage = Stage::Queued;
         queue_.push_back(path);
-        StartWorkers();
         work_.notify_one();
     }
 
@@ -206,14 +223,16 @@ private:
         return rows;
     }
 
-    void StartWorkers() {
-        if (std::exchange(started_, true)) return;
+    // Whether any worker runs.
+    bool StartWorkers() {
+        if (std::exchange(started_, true)) return workers_ > 0;
         try {
-            for (int i = 0; i < kWorkers; ++i) std::thread([this] { Work(); }).detach();
+            for (; workers_ < kWorkers; ++workers_) std::thread([this] { Work(); }).detach();
         } catch (const std::system_error& error) {
             // The frames then decode what they need themselves.
             LogFailure("Cannot start a decoding thread: %s", error.what());
         }
+        return workers_ > 0;
     }
 
     [[noreturn]] void Work() {
@@ -270,6 +289,7 @@ private:
     size_t waitingBytes_ = 0;
     int decoding_ = 0;
     bool started_ = false;
+    int workers_ = 0;
 };
 
 }  // namespace
@@ -301,6 +321,10 @@ Ref<Texture2D> DecodeAhead::TakeTexture(const std::string& path) {
 void DecodeAhead::UploadSome() { Decoder::Shared().UploadSome(); }
 
 void DecodeAhead::Forget(const std::string& path) { Decoder::Shared().Forget(path); }
+
+DecodeAhead::Progress DecodeAhead::ProgressOf(const std::string& path) {
+    return Decoder::Shared().ProgressOf(path);
+}
 
 bool DecodeAhead::IsBusy() { return Decoder::Shared().IsBusy(); }
 

@@ -53,6 +53,18 @@ public:
     // the next time.
     static void Forget(const std::string& path);
 
+    // How far an asked file has come, for a frame that would sooner wait for it than decode it.
+    enum class Progress {
+        Unasked,
+        // Queued, being decoded, or its texture being filled.
+        Coming,
+        // Its texture waits to be taken.
+        Filled,
+        // Taken already, crowded out, or unreadable: whoever needs it reads it.
+        Missed,
+    };
+    static Progress ProgressOf(const std::string& path);
+
     // Whether any file is queued or being decoded.
     static bool IsBusy();
     static void WaitUntilIdle();

@@ -20,8 +20,11 @@ ArtAhead::ArtAhead(const std::vector<std::string>& names) {
 void ArtAhead::Add(const std::string& name, const std::string& extension) {
     const TVETexture2D* loaded = TVETextureCache::GetTextureWithName(name);
     if (loaded && loaded->GetTexture()) return;
-    // The file that `TVETexture2D::LoadTexture` reads.
-    asks_.emplace_back(AssetDensity(/*skipHalfSize=*/true).FileName(name, extension));
+    asks_.emplace_back(FileOf(name, extension));
+}
+
+std::string ArtAhead::FileOf(const std::string& name, const std::string& extension) {
+    return AssetDensity(/*skipHalfSize=*/true).FileName(name, extension);
 }
 
 void ArtAhead::AddFolder(const std::string& folder) {

@@ -23,6 +23,9 @@ public:
     void AddFolder(const std::string& folder);
     void Clear() { asks_.clear(); }
 
+    // The file that `TVETexture2D::LoadTexture` reads for the name, and that `Add` asks for.
+    static std::string FileOf(const std::string& name, const std::string& extension = "png");
+
 private:
     std::vector<engine::DecodeAhead::Ask> asks_;
 };

@@ -34,6 +34,9 @@ public:
     virtual void HandleScreenScrolling(float x, float y);
     // The textures that the transition loads for this screen, which holds them until it dies.
     virtual TextureNames GetTextureNames() { return {}; }
+    // The textures that its `LoadContent` loads besides those: the transition has them decoded
+    // while it runs, and pushes the screen once they are ready.
+    virtual TextureNames GetTexturesOfContent() { return {}; }
     virtual void HandleBackButton() {}
     // Runs on the shell's thread: it may touch the audio and nothing else.
     virtual void HandleHomeButton();

@@ -1,7 +1,11 @@
 #include "framework/screen/TVELoadingScreen.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/graphics/DecodeAhead.h"
+#include "engine/system/Log.h"
+#include "framework/display/TVETextureCache.h"
 #include "framework/display/TextureUse.h"
 #include "framework/screen/DimWindow.h"
 #include "framework/screen/EngineUtils.h"
@@ -17,11 +21,32 @@ TVELoadingScreen* TVELoadingScreen::GetInstance() {
 void TVELoadingScreen::LoadScreen(engine::Ref<TVEGameScreen> next) {
     if (next_) RemoveTextureArray();
     AddTexturesForNextScreen(next->GetTextureNames());
-    ahead_ = ArtAhead(textureNames_);
+    AskAhead(next->GetTexturesOfContent());
     next_ = std::move(next);
+    framesOfWaiting_ = 0;
     darkness_ = 0;
     phase_ = Phase::FadingToBlack;
     LoadContent();
+}
+
+void TVELoadingScreen::AskAhead(const TextureNames& contentNames) {
+    ArtAhead ahead;
+    std::vector<TextureUse> held;
+    for (const TextureNames* names : {&std::as_const(textureNames_), &contentNames}) {
+        for (const std::string& name : *names) {
+            const TVETexture2D* loaded = TVETextureCache::GetTextureWithName(name);
+            if (loaded && loaded->GetTexture()) {
+                held.emplace_back(name);
+            } else {
+                ahead.Add(name);
+            }
+        }
+    }
+    // Those of an older next screen go only now, in case the newer one shows them too.
+    ahead_ = std::move(ahead);
+    held_ = std::move(held);
+    contentNames_ = contentNames;
+    contentIndex_ = 0;
 }
 
 void TVELoadingScreen::RevealScreen() {
@@ -59,14 +84,42 @@ void TVELoadingScreen::Update(int64_t) {
 
 void TVELoadingScreen::LoadNextTextureOrPush() {
     if (textureIndex_ < textureNames_.size()) {
+        if (!IsReady(textureNames_[textureIndex_])) return;
         next_->preloadedTextures_.emplace_back(textureNames_[textureIndex_++]);
-    } else if (frameCount_ >= GetWaitTime()) {
-        // Wound up before the push, since loading the screen may start the next transition.
+    } else if (frameCount_ >= GetWaitTime() && ContentIsReady()) {
+        // Wound up before the push, since loading the screen may start the next transition; what
+        // is held or asked for stays until the screen has taken it.
         phase_ = Phase::Black;
         RemoveTextureArray();
-        ahead_.Clear();
+        contentNames_.clear();
+        const ArtAhead ahead = std::exchange(ahead_, {});
+        const std::vector<TextureUse> held = std::exchange(held_, {});
         PushScreen(std::move(next_));
     }
+}
+
+bool TVELoadingScreen::ContentIsReady() {
+    while (contentIndex_ < contentNames_.size() && IsReady(contentNames_[contentIndex_])) {
+        ++contentIndex_;
+    }
+    return contentIndex_ == contentNames_.size();
+}
+
+// Not while a worker decodes or fills it, unless that takes too long: a frame that loads it then
+// decodes it itself, which is reported.
+bool TVELoadingScreen::IsReady(const std::string& name) {
+    using Progress = engine::DecodeAhead::Progress;
+    const Progress progress = engine::DecodeAhead::ProgressOf(ArtAhead::FileOf(name));
+    if (progress == Progress::Coming) {
+        if (framesOfWaiting_ < kMostFramesOfWaiting) {
+            ++framesOfWaiting_;
+            return false;
+        }
+        engine::Log("The art of the next screen is late: %s is loaded by the frame", name.c_str());
+    } else if (progress != Progress::Filled && !TVETextureCache::GetTextureWithName(name)) {
+        engine::Log("%s was not decoded ahead: it is loaded by the frame", name.c_str());
+    }
+    return true;
 }
 
 void TVELoadingScreen::Draw() {

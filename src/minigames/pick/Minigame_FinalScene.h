@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "framework/display/ArtAhead.h"
 #include "framework/screen/TVEGameScreen.h"
 #include "framework/services/Tweens.h"
 #include "minigames/pick/PickEmitter.h"
 #include "minigames/pick/TextBox.h"
+#include "popups/rewards/SwashbucklingResultPopUp.h"
 
 namespace slots {
 
@@ -30,6 +32,7 @@ private:
     void TweenComplete() { amountShown_ = true; }
 
     Sheets sheets_{kSheets[0], kSheets[1]};
+    tolvane::ArtAhead resultArt_{SwashbucklingResultPopUp::ArtNames()};
     Picture box_;
     PickEmitter stars_{"starEmitter", kScreenCentre};
     Picture ruby_;

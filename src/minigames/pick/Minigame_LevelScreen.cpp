@@ -57,6 +57,7 @@ Minigame_LevelScreen::Minigame_LevelScreen(int chapter, int level)
     sheets_.AddBackdrop(LevelBackdrop(chapter, level));
     for (const char* sheet : Minigame_FinalScene::kSheets) nextArt_.Add(sheet);
     nextArt_.AddBackdrop(Minigame_FinalScene::kBackdrop);
+    for (const std::string& name : SwashbucklingResultPopUp::ArtNames()) nextArt_.Add(name);
 }
 
 tolvane::ArtAhead Minigame_LevelScreen::ArtOf(int chapter, int level) {

@@ -66,7 +66,7 @@ private:
     int level_;
     std::string sheet_;
     Sheets sheets_;
-    tolvane::ArtAhead nextArt_;  // Of the next level and of the treasure.
+    tolvane::ArtAhead nextArt_;  // Of the next level, of the treasure and of the result.
     std::vector<int> payouts_;   // By gem.
 
     Picture background_;

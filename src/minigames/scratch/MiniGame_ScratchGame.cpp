@@ -40,6 +40,18 @@ void Place(tolvane::TVEBasicObject& object, std::string_view frame, Point positi
 
 // Setting up
 
+std::vector<std::string> MiniGame_ScratchGame::ArtNames() {
+    return {kBackdropSheet,
+            kPirateSheet,
+            kCardSheet,
+            kPrizeSheet,
+            Font::PageOf(kPicksFont),
+            kSpeechPage,
+            Font::PageOf(kConsolationFont),
+            Font::PageOf(kLargeFont),
+            Font::PageOf(ScratchTiles::kValueFont)};
+}
+
 void MiniGame_ScratchGame::LoadContent() {
     background_.Show("ScratchCardBg/ScratchBg", kScreenCentre);
     Place(cardLayer_, "MaskImage/ScratchMask", {225, 57});

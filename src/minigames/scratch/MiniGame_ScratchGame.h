@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/screen/TVEGameScreen.h"
 #include "minigames/scratch/ScratchTiles.h"
@@ -17,6 +18,19 @@ namespace slots {
 class MiniGame_ScratchGame : public tolvane::TVEGameScreen {
 public:
     enum class State { Intro, Card, CardResult, Prize, Result, Countdown };
+
+    static constexpr char kBackdropSheet[] = "ScratchCardBg";
+    static constexpr char kPirateSheet[] = "characters";
+    static constexpr char kCardSheet[] = "MaskImage";
+    static constexpr char kPrizeSheet[] = "JackPotMask";
+    static constexpr char kPicksFont[] = "impressBT_36";
+    static constexpr char kSpeechPage[] = "impressBT_36_normal_0";
+    static constexpr char kConsolationFont[] = "impressBT_15";
+    static constexpr char kLargeFont[] = "impressBT_50";
+
+    // What it loads as it is made besides the sheet "popups", which the lobby and the heads-up
+    // display hold: for them to ask for ahead.
+    static std::vector<std::string> ArtNames();
 
     explicit MiniGame_ScratchGame(bool freePlayAvailable)
         : state_(freePlayAvailable ? State::Intro : State::Countdown) {}
@@ -68,9 +82,9 @@ private:
     int framesUntilScratchSound_ = 0;
     int tapsOnCardResult_ = 0;
 
-    Sheets sheets_{"ScratchCardBg", "popups", "characters"};
-    tolvane::TextureUse cardPage_ = tolvane::TextureUse::WithSheet("MaskImage");
-    tolvane::TextureUse prizePage_ = tolvane::TextureUse::WithSheet("JackPotMask");
+    Sheets sheets_{kBackdropSheet, "popups", kPirateSheet};
+    tolvane::TextureUse cardPage_ = tolvane::TextureUse::WithSheet(kCardSheet);
+    tolvane::TextureUse prizePage_ = tolvane::TextureUse::WithSheet(kPrizeSheet);
 
     ScratchTiles card_;
     tolvane::TVEScratchObject cardLayer_;
@@ -86,10 +100,10 @@ private:
     Picture resultPirate_;
     PushButton close_;
 
-    Font speechFont_{"impressBT_36", kBrown, 0, "impressBT_36_normal_0"};
-    Font picksFont_{"impressBT_36", kWhite, 0.5f};
-    Font consolationFont_{"impressBT_15", kBrown};
-    Font largeFont_{"impressBT_50"};
+    Font speechFont_{kPicksFont, kBrown, 0, kSpeechPage};
+    Font picksFont_{kPicksFont, kWhite, 0.5f};
+    Font consolationFont_{kConsolationFont, kBrown};
+    Font largeFont_{kLargeFont};
 };
 
 }  // namespace slots

@@ -13,6 +13,8 @@ namespace slots {
 // wins that colour's value.
 class ScratchTiles {
 public:
+    static constexpr char kValueFont[] = "aachenBT_10_normal";
+
     enum Symbol { kBlackSeven, kBlueSeven, kGreenSeven, kRedSeven, kSymbolCount };
 
     static constexpr int kTilesPerSymbol = 3;
@@ -51,7 +53,7 @@ private:
     std::array<Tile, kCount> tiles_;
     int radius_ = 0;
     std::deque<Picture> glows_;
-    Font valueFont_{"aachenBT_10_normal", kBlack};
+    Font valueFont_{kValueFont, kBlack};
 };
 
 }  // namespace slots

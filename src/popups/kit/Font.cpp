@@ -5,7 +5,7 @@ namespace slots {
 using tolvane::TVETextAlignment;
 
 Font::Font(const std::string& file, Color color, float spacing, const std::string& texture)
-    : texture_(texture.empty() ? file + "_0" : texture) {
+    : texture_(texture.empty() ? PageOf(file) : texture) {
     InitializeWithFontTexture(texture_.get(), 0, 0, file, spacing);
     SetColor(color);
 }

@@ -23,6 +23,8 @@ public:
     void DrawCaption(Point centre, std::string_view text);
 
     float HalfLine() const { return getHeightOfString() / 2; }
+    // The texture that a font of that file holds unless another is named.
+    static std::string PageOf(const std::string& file) { return file + "_0"; }
 
 private:
     tolvane::TextureUse texture_;

@@ -9,6 +9,15 @@
 
 namespace slots {
 
+std::vector<std::string> SwashbucklingResultPopUp::ArtNames() {
+    return {"popups",
+            "characters",
+            Font::PageOf(kTitleFont),
+            Font::PageOf(kBodyFont),
+            Font::PageOf(kCaptionFont),
+            Font::PageOf(kAmountFont)};
+}
+
 void SwashbucklingResultPopUp::LoadContent() {
     earnings_ =
         GameUtil::AddCommasInNumber(tolvane::Misc().GetInteger(stored_key::kMiniGameScore, 0));

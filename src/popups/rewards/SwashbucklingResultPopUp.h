@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "popups/kit/PopUp.h"
 
@@ -13,6 +14,9 @@ class SwashbucklingResultPopUp : public PopUp {
 public:
     enum Kind { kGameOver = 1, kCompleted };
     enum Result { kContinue = 1, kShare };
+
+    // What it loads as it is made, for the bonus round to ask for ahead.
+    static std::vector<std::string> ArtNames();
 
     explicit SwashbucklingResultPopUp(int kind)
         : PopUp(kSwashbucklingResultPopUp, {"popups", "characters"}), kind_(kind) {}
@@ -28,6 +32,8 @@ public:
     void SetWinType(bool /*won*/) {}
 
 private:
+    static constexpr char kAmountFont[] = "impressBT_50";
+
     void EndBonusRound();
 
     int kind_;
@@ -40,7 +46,7 @@ private:
     Font title_{kTitleFont, kRed, 0.2f};
     Font body_{kBodyFont, kBrown, 0.4f};
     Font captions_{kCaptionFont, kWhite, 0.6f};
-    Font amount_{"impressBT_50", kBlue, 0.2f};
+    Font amount_{kAmountFont, kBlue, 0.2f};
 };
 
 }  // namespace slots

@@ -4,6 +4,7 @@
 
 #include "framework/screen/EngineUtils.h"
 #include "gamedata/GameUtil.h"
+#include "minigames/scratch/MiniGame_ScratchGame.h"
 
 namespace slots {
 namespace {
@@ -21,6 +22,13 @@ ButtonFrames FramesOf(HUDButton button) {
 }
 
 }  // namespace
+
+tolvane::ArtAhead HUDBar::OpenedArt() {
+    tolvane::ArtAhead art(MiniGame_ScratchGame::ArtNames());
+    art.Add("statscreen");
+    art.Add("optionScreen");
+    return art;
+}
 
 HUDBar::HUDBar() {
     const auto& screen = *tolvane::EngineUtils::GetInstance();

@@ -39,10 +39,11 @@ public:
     PushButton& operator[](HUDButton button) { return buttons_[static_cast<size_t>(button)]; }
 
 private:
+    static tolvane::ArtAhead OpenedArt();
+
     Sheets sheets_{"hud"};
     // What the buttons open: the scratch card, the statistics and the options.
-    tolvane::ArtAhead opened_{
-        {"ScratchCardBg", "characters", "MaskImage", "JackPotMask", "statscreen", "optionScreen"}};
+    tolvane::ArtAhead opened_ = OpenedArt();
     Picture background_;
     Picture overlay_;
     Picture experienceBar_;

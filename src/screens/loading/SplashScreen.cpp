@@ -15,7 +15,7 @@ constexpr float kFadePerFrame = 0.01f;
 
 void SplashScreen::LoadContent() {
     ClearNonRetinaFolderOnce();
-    sheets_.Add("splash");
+    sheets_.Add(kSheet);
     picture_.Show("splashscreen/splash", kScreenCentre);
     RevealScreen();
 }

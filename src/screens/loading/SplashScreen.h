@@ -9,6 +9,7 @@ namespace slots {
 // The first picture of every run. It fades out and hands over to the loading screen.
 class SplashScreen : public tolvane::TVEGameScreen {
 public:
+    TextureNames GetTexturesOfContent() override { return {kSheet}; }
     void LoadContent() override;
     void Update(int64_t) override;
     void Draw() override { picture_.Draw(); }
@@ -16,6 +17,8 @@ public:
     void hasGotGameDataVersion() { gotGameDataVersion_ = true; }
 
 private:
+    static constexpr char kSheet[] = "splash";
+
     static void ClearNonRetinaFolderOnce();
 
     Sheets sheets_;

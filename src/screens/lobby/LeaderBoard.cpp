@@ -20,13 +20,20 @@ constexpr float kLabelX = kScreenCentre.x + 70;
 constexpr float kBarX = kScreenCentre.x + 121;
 constexpr int kBlinkFrames = 16;
 
+constexpr char kCoinSheet[] = "MGChapter1Level1";
+constexpr char kStatsSheet[] = "statscreen";
+
 }  // namespace
 
 LeaderBoard::LeaderBoard()
     : players_(Player().GetFriendsCount() + 1), bonusReady_(hourly_bonus::IsReady()) {}
 
+std::vector<std::string> LeaderBoard::TextureNames() {
+    return {kCoinSheet, kStatsSheet, Font::PageOf(kBodyFont)};
+}
+
 void LeaderBoard::LoadContent() {
-    sheets_ = {"MGChapter1Level1", "statscreen"};
+    sheets_ = {kCoinSheet, kStatsSheet};
     font_.emplace(kBodyFont);
     panel_.Show("lobby/leaderboard");
     panel_.SetPosition(-44, -kStowedDepth);

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "popups/kit/Font.h"
 #include "popups/kit/Sheets.h"
@@ -16,7 +18,8 @@ class LeaderBoard : public engine::Object {
 public:
     LeaderBoard();
 
-    // The sheet "lobby" must be loaded.
+    // What `LoadContent` loads besides the sheet "lobby", which must be loaded.
+    static std::vector<std::string> TextureNames();
     void LoadContent();
     void UnloadContent();
     void Update();

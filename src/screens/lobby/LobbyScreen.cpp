@@ -64,9 +64,14 @@ LobbyScreen::LobbyScreen()
     CheckForPendingTransactionOrProducts();
     lobby_visit::ReportNewSession();
     lobby_visit::PublishUnlockStory();
+    if (ScratchCardIsDue()) scratchCardArt_ = tolvane::ArtAhead(MiniGame_ScratchGame::ArtNames());
 }
 
 LobbyScreen::~LobbyScreen() = default;
+
+tolvane::TVEGameScreen::TextureNames LobbyScreen::GetTexturesOfContent() {
+    return LeaderBoard::TextureNames();
+}
 
 void LobbyScreen::LoadContent() {
     GameUtil& game = *GameUtil::GetInstance();
@@ -87,14 +92,21 @@ void LobbyScreen::LoadContent() {
 
     lobby_visit::StampDay();
     if (GameUtil::enteredLobbyFromLoading) {
-        scratchCardDue_ = GameData::GetInstance()->GetDailyBrimhaulRemainingTime() == 0;
+        scratchCardDue_ = ScratchCardIsDue();
     } else if (tolvane::Misc().GetBoolean(stored_key::kAddCrossPromoCoins, false)) {
         lobby_visit::CrossPromoReward();
     }
 }
 
+// Once a day, when the lobby opens after the loading screen.
+bool LobbyScreen::ScratchCardIsDue() {
+    return GameUtil::enteredLobbyFromLoading &&
+           GameData::GetInstance()->GetDailyBrimhaulRemainingTime() == 0;
+}
+
 void LobbyScreen::UnloadContent() {
     GameUtil::enteredLobbyFromLoading = false;
+    scratchCardArt_.Clear();
     tolvane::Tweener::RemoveAllTweens();
     carousel_->UnloadContent();
     panel_->UnloadContent();
@@ -106,6 +118,7 @@ void LobbyScreen::Update(int64_t) {
     if (std::exchange(scratchCardDue_, false)) {
         tolvane::PushScreen(MakeRef<MiniGame_ScratchGame>(/*freePlayAvailable=*/true));
     }
+    scratchCardArt_.Clear();
     lobby_visit::OfferRequestedHourlyBonus();
     if (!std::exchange(queueBuilt_, true)) lobby_visit::AddPopUpToQueue();
     carousel_->Update();

@@ -21,6 +21,7 @@ public:
     ~LobbyScreen() override;
 
     TextureNames GetTextureNames() override { return WithSheets({"lobby", "popups"}); }
+    TextureNames GetTexturesOfContent() override;
     void LoadContent() override;
     void UnloadContent() override;
     void Update(int64_t) override;
@@ -38,11 +39,14 @@ public:
     static std::string GetDailyCoinBalanceForLogging();
 
 private:
+    static bool ScratchCardIsDue();
     // Nothing is sold, so nothing is ever pending.
     void CheckForPendingTransactionOrProducts() {}
 
     // What the lobby's popups show besides its own sheets.
     tolvane::ArtAhead popUpArt_{{"common", "coinsAdded"}};
+    // Of the daily scratch card, when it is due as the lobby opens.
+    tolvane::ArtAhead scratchCardArt_;
     Picture background_;
     engine::Ref<LeaderBoard> panel_;
     engine::Ref<SlotSelector> carousel_;

@@ -10,7 +10,9 @@
 #include "screens/hud/HUD.h"
 #include "slotengine/download/SlotEngineAssetManager.h"
 #include "slotengine/machines/BRMExpandingWildsMachine.h"
+#include "slotengine/machines/ExpandingWildsAnimation.h"
 #include "slotengine/machines/GameRules.h"
+#include "slotengine/reels/BRMReelStripSimulator.h"
 
 namespace slots {
 namespace {
@@ -44,6 +46,16 @@ void GamePlayScreen::LeaveCurrentMachine() {
     if (auto* level = tolvane::FindScreen<Minigame_LevelScreen>()) level->CashOut();
     // The round's result popup would have told the server.
     if (inBonusRound) Player().SetSpinResult();
+}
+
+tolvane::TVEGameScreen::TextureNames GamePlayScreen::GetTexturesOfContent() {
+    // Its own art is decoded from the moment it was chosen; what it shares with every machine is
+    // not.
+    TextureNames names = {BRMReelStripSimulator::kSheet};
+    if (dynamic_cast<BRMExpandingWildsMachine*>(machine_.get())) {
+        names.emplace_back(ExpandingWildsAnimation::kSheet);
+    }
+    return names;
 }
 
 void GamePlayScreen::LoadContent() {

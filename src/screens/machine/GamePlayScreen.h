@@ -22,6 +22,7 @@ public:
     // won in a round that is cut short is still credited.
     static void LeaveCurrentMachine();
 
+    TextureNames GetTexturesOfContent() override;
     void LoadContent() override;
     void UnloadContent() override;
     void Update(int64_t milliseconds) override;

@@ -9,6 +9,8 @@ namespace veltrano {
 // The wild that covers a whole reel. It appears out of a fire, pulses, and slides away downward.
 class ExpandingWildsAnimation : public tolvane::TVEBasicObject {
 public:
+    static constexpr char kSheet[] = "ExpandingWild";
+
     ExpandingWildsAnimation();
 
     // (x, y) is the centre of the reel's top cell.
@@ -31,7 +33,7 @@ private:
     void ClipToReel() const;
     void Pulse();
 
-    tolvane::TextureUse texture_ = tolvane::TextureUse::WithSheet("ExpandingWild");
+    tolvane::TextureUse texture_ = tolvane::TextureUse::WithSheet(kSheet);
     tolvane::TVEBasicObject background_;
     tolvane::TVEBasicObject wild_;
     tolvane::TVEBasicObject fire_;

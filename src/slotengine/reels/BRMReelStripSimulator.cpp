@@ -4,7 +4,7 @@ namespace veltrano {
 
 void BRMReelStripSimulator::LoadContent() {
     ReelStripSimulator::LoadContent();
-    common_ = tolvane::TextureUse::WithSheet("common");
+    common_ = tolvane::TextureUse::WithSheet(kSheet);
     SetSideAnticipationAnimation("common/anticipationAnim/height");
     SetTopBottomAnticipationAnimation("common/anticipationAnim/width");
 }

@@ -8,6 +8,8 @@ namespace veltrano {
 // The game's reel window: every machine anticipates with the same animations from the shared atlas.
 class BRMReelStripSimulator : public ReelStripSimulator {
 public:
+    static constexpr char kSheet[] = "common";
+
     using ReelStripSimulator::ReelStripSimulator;
 
     void LoadContent() override;

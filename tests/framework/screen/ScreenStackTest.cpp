@@ -1,8 +1,10 @@
 #include <array>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Array.h"
 #include "engine/graphics/DecodeAhead.h"
+#include "framework/display/ArtAhead.h"
 #include "framework/display/TVEBasicObject.h"
 #include "framework/display/TVETextureCache.h"
 #include "framework/screen/EngineUtils.h"
@@ -212,12 +214,96 @@ TEST_F(ScreenStack, TheNextScreensTexturesAreDecodedWhileThePictureFades) {
     EXPECT_EQ(DecodeAhead::WaitingBytes(), waiting);
 }
 
+TEST_F(ScreenStack, WhatTheOldScreenShowsAndTheNextNeedsStaysLoadedThroughTheDark) {
+    auto old = MakeRef<SpyScreen>("old", calls);
+    old->content = {"popups", "common"};
+    PushScreen(old);
+    old = nullptr;
+    const TVETexture2D* popups = TVETextureCache::GetTextureWithName("popups");
+    auto next = MakeRef<SpyScreen>("new", calls);
+    next->textures = {"popups"};
+    next->content = {"common"};
+    TransitionTo(std::move(next));
+
+    bool stayed = true;
+    game.AfterEachFrame([&] {
+        stayed = stayed && TVETextureCache::GetTextureWithName("popups") == popups &&
+                 TVETextureCache::GetTextureWithName("common");
+    });
+    ASSERT_TRUE(game.Until([] { return !desktop::DrivenGame::InTransition(); }));
+    game.AfterEachFrame(nullptr);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(TVETextureCache::GetUseCount("popups"), 1);
+    EXPECT_EQ(TVETextureCache::GetUseCount("common"), 1);
+}
+
+TEST_F(ScreenStack, TheNextScreenTakesItsArtOnlyOnceTheWorkersHaveFilledIt) {
+    using Progress = engine::DecodeAhead::Progress;
+    // So much art waits to be handed to GL before it that the fade ends before its turn.
+    const ArtAhead backlog({"BigWinAnim", "ExpandingWild", "ScratchCardBg", "bonusAnim",
+                            "doubleOrNothing", "lobby", "loading"});
+    auto next = MakeRef<SpyScreen>("new", calls);
+    next->textures = {"popups"};
+    next->content = {"paytable"};
+    TransitionTo(std::move(next));
+
+    struct Seen {
+        explicit Seen(std::string art) : name(std::move(art)) {}
+
+        std::string name;
+        Progress last = Progress::Unasked;
+        std::optional<Progress> whenLoaded;
+        bool waitedInTheDark = false;
+    };
+    std::array seen{Seen("popups"), Seen("paytable")};
+    game.AfterEachFrame([&] {
+        for (Seen& art : seen) {
+            if (!art.whenLoaded && TVETextureCache::GetTextureWithName(art.name)) {
+                art.whenLoaded = art.last;
+            }
+            art.last = engine::DecodeAhead::ProgressOf(ArtAhead::FileOf(art.name));
+            if (Screens().Screens().empty() && art.last == Progress::Coming) {
+                art.waitedInTheDark = true;
+            }
+        }
+    });
+    ASSERT_TRUE(game.Until([] { return !desktop::DrivenGame::InTransition(); }));
+    game.AfterEachFrame(nullptr);
+    for (const Seen& art : seen) {
+        EXPECT_TRUE(art.waitedInTheDark) << art.name;
+        EXPECT_EQ(art.whenLoaded, Progress::Filled) << art.name;
+    }
+}
+
+TEST_F(ScreenStack, ArtThatCannotBeDecodedAheadDoesNotHoldTheNextScreenBack) {
+    Push("old");
+    auto next = MakeRef<SpyScreen>("new", calls);
+    next->textures = {"noSuchSheet"};
+    next->content = {"noSuchPicture"};
+    assetsMayBeMissing = true;
+    TransitionTo(std::move(next));
+    game.Wait(25);
+    calls.Take();
+    game.Wait(3);
+    EXPECT_THAT(calls.Take(), ElementsAre("old unload", "old gone", "new load", "new draw"));
+    EXPECT_TRUE(log.Contains("noSuchSheet was not decoded ahead"));
+    EXPECT_TRUE(log.Contains("noSuchPicture was not decoded ahead"));
+}
+
+TEST_F(ScreenStack, AFrameTakesWhatTheFrameBeforeAskedToBeDecoded) {
+    const ArtAhead art({"popups", "ScratchCardBg"});
+    game.Wait();
+    EXPECT_FALSE(engine::DecodeAhead::IsBusy());
+}
+
 TEST_F(ScreenStack, ATransitionStartedAtAnyMomentOfAnotherEndsOnTheNewerScreen) {
     engine::DecodeAhead::WaitUntilIdle();
     const size_t waiting = engine::DecodeAhead::WaitingBytes();
+    const size_t asked = engine::DecodeAhead::AskedCount();
     for (const int frames : {1, 26, 27, 29, 40}) {
         auto older = MakeRef<SpyScreen>("older", calls);
         older->textures = {"popups", "common"};
+        older->content = {"splash"};
         TransitionTo(std::move(older));
         game.Wait(frames);
 
@@ -228,9 +314,11 @@ TEST_F(ScreenStack, ATransitionStartedAtAnyMomentOfAnotherEndsOnTheNewerScreen) 
         EXPECT_EQ(Screens().Screens().size(), 1u) << frames;
         EXPECT_EQ(Screens().TopScreen(), newer.get()) << frames;
         EXPECT_EQ(TVETextureCache::GetUseCount("popups"), 0) << frames;
+        EXPECT_EQ(TVETextureCache::GetUseCount("splash"), 0) << frames;
         // What was decoded for the older screen, also after it was dropped, is freed.
         engine::DecodeAhead::WaitUntilIdle();
         EXPECT_EQ(engine::DecodeAhead::WaitingBytes(), waiting) << frames;
+        EXPECT_EQ(engine::DecodeAhead::AskedCount(), asked) << frames;
     }
 }
 

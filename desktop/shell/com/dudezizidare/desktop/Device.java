@@ -11,6 +11,7 @@ public final class Device {
 
     public static final Worker DOWNLOADS = new Worker("downloads");
     public static final Worker SOCIAL = new Worker("social");
+    private static final Worker STARTUP = new Worker("startup");
 
     private static Folder data;
     private static Folder documents;
@@ -38,6 +39,11 @@ public final class Device {
         icons = new IconCache(documents.child("icons"), new KeyValueStore(data, "icon-versions"));
         applicationPackage = Path.of(packagePath).toAbsolutePath();
         proposedId = deviceId;
+        if (proposedId.isEmpty() && data.readText(ID_FILE).isBlank()) {
+            // The first random identifier seeds the secure generator, which takes a tenth of a
+            // second: here, and not in the frame that first asks for the device's.
+            STARTUP.post(UUID::randomUUID);
+        }
         Web.setOpensAddresses(!testing);
         TVERenderer.nativeSetPackagePath(applicationPackage.toString());
         return true;
@@ -46,11 +52,13 @@ public final class Device {
     static void waitUntilIdle() throws InterruptedException {
         DOWNLOADS.waitUntilIdle();
         SOCIAL.waitUntilIdle();
+        STARTUP.waitUntilIdle();
     }
 
     static void stop() throws InterruptedException {
         DOWNLOADS.stop();
         SOCIAL.stop();
+        STARTUP.stop();
     }
 
     public static Folder data() {

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/graphics/GlState.h"
@@ -40,16 +41,29 @@ void Prepare(ShaderProgram& program, const Texture2D& texture) {
     texture.Bind();
 }
 
+// Whether the corners, projected, cover no pixel's centre: wholly to one side of the window, which
+// spans -1 to 1 both ways, or of no area.
+bool ShowsNothing(const Quad::Corners& corners) {
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Point::x);
+    const auto [bottom, top] = std::ranges::minmax(corners, {}, &Point::y);
+    return right.x <= -1 || left.x >= 1 || top.y <= -1 || bottom.y >= 1 || left.x == right.x ||
+           bottom.y == top.y;
+}
+
 }  // namespace
 
 void Quad::Draw(ShaderProgram& program, const Texture2D& texture) const {
     if (!program.isLinked()) return;
+    Graphics::CountDrawCall();
+    Corners projected;
+    std::ranges::transform(positions, projected.begin(), MatrixStack::Project);
+    // A quad that nothing would show neither binds its texture nor ends the waiting batch.
+    if (ShowsNothing(projected)) return;
     Prepare(program, texture);
     if (waiting == vertices.size()) Flush();
     for (const int corner : kTriangleCorners) {
-        vertices[waiting++] = {MatrixStack::Project(positions[corner]), color, texCoords[corner]};
+        vertices[waiting++] = {projected[corner], color, texCoords[corner]};
     }
-    Graphics::CountDrawCall();
 }
 
 void Quad::Flush() {

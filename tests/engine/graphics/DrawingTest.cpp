@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include <filesystem>
 
 #include "engine/graphics/Graphics.h"
@@ -107,9 +109,17 @@ class Drawing : public test::GraphicsTest {
 protected:
     Drawing() : GraphicsTest(100, 100) {}
 
-    static void Show(const Texture2D& texture) {
-        const Quad quad{Quad::CornersOf(0, 0, 10, 10), Quad::CornersOf(0, 1, 1, 0), kWhite};
+    static void Show(const Texture2D& texture, Rect place = {0, 0, 10, 10}) {
+        const Quad quad{
+            Quad::CornersOf(place.x, place.y, place.x + place.width, place.y + place.height),
+            Quad::CornersOf(0, 1, 1, 0), kWhite};
         quad.Draw(Shaders::Sprite(), texture);
+    }
+
+    static unsigned BoundTexture() {
+        GLint name = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+        return static_cast<unsigned>(name);
     }
 };
 
@@ -129,6 +139,31 @@ TEST_F(Drawing, ATextureThatTakesOverADeletedNameIsStillBound) {
     Show(*Texture2D::FromFile(WriteImage("red", {"r"}, 2) + "-hd.png"));
     Show(*Texture2D::FromFile(WriteImage("green", {"g"}, 2) + "-hd.png"));
     EXPECT_EQ(PixelAt(5, 5), test::kGreen);
+}
+
+TEST_F(Drawing, AQuadThatShowsNothingIsCountedButNotHandedToGl) {
+    const Ref<Texture2D> red = Texture2D::FromFile(WriteImage("red", {"r"}, 2) + "-hd.png");
+    const Ref<Texture2D> green = Texture2D::FromFile(WriteImage("green", {"g"}, 2) + "-hd.png");
+    const Ref<Texture2D> blue = Texture2D::FromFile(WriteImage("blue", {"b"}, 2) + "-hd.png");
+    Graphics::BeginFrame();
+    Show(*red);
+    const Rect nothingShown[] = {
+        {100, 0, 10, 10}, {-10, 0, 10, 10}, {0, 100, 10, 10},
+        {0, -20, 10, 10}, {50, 50, 0, 10},  {50, 50, 10, 0},
+    };
+    for (const Rect& place : nothingShown) {
+        Show(*green, place);
+        EXPECT_EQ(BoundTexture(), red->name()) << place.x << ", " << place.y;
+    }
+    EXPECT_EQ(Graphics::DrawCalls(), 7);
+
+    // What reaches into the window by a pixel still shows.
+    for (const Rect& place : {Rect{99, 40, 10, 10}, Rect{40, -9, 10, 10}}) Show(*blue, place);
+    Graphics::EndFrame();
+    EXPECT_EQ(PixelAt(5, 5), test::kRed);
+    EXPECT_EQ(PixelAt(99, 45), test::kBlue);
+    EXPECT_EQ(PixelAt(45, 0), test::kBlue);
+    EXPECT_EQ(DrawnBounds(), (Rect{0, 0, 100, 50}));
 }
 
 TEST_F(Drawing, ATextureWhoseFileIsGoneComesBackTransparent) {

@@ -160,6 +160,7 @@ void DrivenGame::Step() {
     ++frameCount_;
     const auto start = std::chrono::steady_clock::now();
     host_.RenderFrame();
+    surface_.Present();
     if (stopwatch_) {
         glFinish();
         stopwatch_(std::chrono::steady_clock::now() - start);

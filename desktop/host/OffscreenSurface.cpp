@@ -52,6 +52,8 @@ void OffscreenSurface::LoseContext() {
     CreateContext();
 }
 
+void OffscreenSurface::Present() { glFlush(); }
+
 engine::Image OffscreenSurface::ReadPixels() const {
     engine::Graphics::EndFrame();
     engine::Image image(width_, height_);

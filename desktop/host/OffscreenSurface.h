@@ -19,6 +19,10 @@ public:
     // while the game is in the background.
     void LoseContext();
 
+    // Hands the frame to the renderer, as a window's swap does. Until then the renderer keeps
+    // every command of every frame, which in long runs comes to hundreds of megabytes.
+    void Present();
+
     // What has been drawn, opaque.
     engine::Image ReadPixels() const;
     bool SavePng(const std::string& path) const { return ReadPixels().SavePng(path); }

@@ -1,6 +1,7 @@
 // The real `virod-drive`, started and ended as a person or a crash would.
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <random>
@@ -75,6 +76,24 @@ TEST(DriveTest, AScriptEndsAtItsFirstErrorAndNamesTheLine) {
         EXPECT_EQ(driver.Finish(), 1) << line;
         EXPECT_THAT(driver.ReadLine(), HasSubstr(complaint));
     }
+}
+
+// With no window to show them, frames must still reach the renderer: it would otherwise keep the
+// drawing of every one, and an idle game grew by a gigabyte in a few thousand frames.
+TEST(DriveTest, AnIdleGameKeepsItsMemoryWhileItDraws) {
+    const TemporaryFolder data;
+    Drive(Driver(data, 1, "--size=480x320"), std::string(kLogIn) + "wait 1200\n");
+
+#ifdef __SANITIZE_ADDRESS__
+    constexpr long kSanitizerKilobytes = 500 << 10;  // Its shadow memory and its quarantine.
+#else
+    constexpr long kSanitizerKilobytes = 0;
+#endif
+    // The game needs about half of it; before, it passed a gigabyte.
+    constexpr long kMostKilobytes = (400 << 10) + kSanitizerKilobytes;
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    EXPECT_LT(children.ru_maxrss, kMostKilobytes);
 }
 
 TEST(DriveTest, ANewGuestSpinsQuitsAndFindsEverythingAsItWas) {

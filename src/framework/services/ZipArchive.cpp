@@ -46,7 +46,10 @@ bool ZipArchive::UnzipFileTo(const std::string& folder, bool overwrite) {
 bool ZipArchive::UnzipEveryEntryTo(const std::string& folder, bool overwrite) {
     if (reader_.EntryCount() > kMostEntries)
         return Failure("Refused an archive of too many entries");
-    TVEFileSaverAdapter::CreateFolderInPath(folder);
+    // Only the main thread reaches the shell, which makes the folder; a download's thread finds it.
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        TVEFileSaverAdapter::CreateFolderInPath(folder);
     if (!reader_.GoToFirstEntry()) Failure("Failed");
     if (!UnzipEntryTo(folder, overwrite)) return false;
 

@@ -21,7 +21,8 @@ public:
     bool UnzipOpenFile(const std::string& path);
     // Stops with false at the first entry that is refused, damaged or cannot be written, and then
     // removes every file and folder that it wrote for the entries; the folder itself, which the
-    // shell makes, stays. An archive without entries fails too.
+    // shell makes when it is missing, stays. An archive without entries fails too. On any thread
+    // when the folder exists.
     bool UnzipFileTo(const std::string& folder, bool overwrite);
     bool UnzipCloseFile();
 

@@ -123,6 +123,8 @@ void AssetHolder::Fetch(const Asset& asset) {
         downloadFailed_ = true;
         return;
     }
+    // The download thread unpacks into it, and only the main thread can ask the shell for it.
+    Files::CreateFolderInPath(folderPath_);
     downloader_->StartDownload(asset.url, archivePath_->text());
 }
 
@@ -145,6 +147,7 @@ void AssetHolder::DownloadCompleted(const std::string& path) {
     engine::Log("hex_output %s", digest.c_str());
     if (digest == checksum_) {
         mismatchesInARow_ = 0;
+        unpacked_ = Unpack(path);
         Report(notification::kArchiveArrived);
         return;
     }
@@ -174,7 +177,7 @@ void AssetHolder::Report(const char* notification) const {
 }
 
 void AssetHolder::CompletedProcess(const std::string& path) {
-    if (Unpack(path)) StartProcess();
+    if (Installed(path, unpacked_)) StartProcess();
 }
 
 void AssetHolder::ExtractProcess() {
@@ -185,7 +188,7 @@ void AssetHolder::ExtractProcess() {
         const std::string path = Files::GetFilePathInDocuments(asset.fileName);
         if (!Files::FileExistAtPath(path)) {
             asset.fileVersion = 0;
-        } else if (!Unpack(path)) {
+        } else if (!Installed(path, Unpack(path))) {
             return;
         }
     }
@@ -194,11 +197,12 @@ void AssetHolder::ExtractProcess() {
 
 bool AssetHolder::Unpack(const std::string& path) {
     Files::RemoveFromBackupFlag(path);
-    bool unpacked = false;
-    if (HasRoomFor(tolvane::ZipArchive::kLargestContent)) {
-        folderChanged_ = true;
-        unpacked = Files::ExtractFilesIn(path, folderPath_);
-    }
+    if (!HasRoomFor(tolvane::ZipArchive::kLargestContent)) return false;
+    folderChanged_ = true;
+    return Files::ExtractFilesIn(path, folderPath_);
+}
+
+bool AssetHolder::Installed(const std::string& path, bool unpacked) {
     if (!unpacked) {
         engine::LogFailure("Could not unpack %s", path.c_str());
         Discard(path);

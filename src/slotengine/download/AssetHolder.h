@@ -15,7 +15,8 @@ namespace veltrano {
 // One job: fetches, checks and unpacks the archives of one asset folder, one after the other. An
 // archive that fails is fetched again by itself after a wait that grows with each setback in a row,
 // and none is fetched or unpacked where the data folder has no room left for the most it may hold.
-// The downloader's two reports come on its thread; everything else belongs to the main thread.
+// The downloader's two reports come on its thread, which also unpacks an archive that arrived
+// whole, so that no frame waits for it; everything else belongs to the main thread.
 class AssetHolder : public engine::Object, public RemoteDownloaderResponse {
 public:
     using Paths = std::vector<std::string>;
@@ -74,7 +75,10 @@ private:
     void CompletedProcess(const std::string& path);
     void RestartProcess() { StartProcess(); }
     void AdvanceProgress();
+    // On any thread: writes the archive into the folder, if there is room for it.
     bool Unpack(const std::string& path);
+    // On the main thread: counts an archive that was unpacked, or fails the job.
+    bool Installed(const std::string& path, bool unpacked);
 
     std::string folderName_;
     std::string folderPath_;
@@ -95,7 +99,9 @@ private:
     std::atomic<int> failuresInARow_ = 0;
     std::atomic<int> mismatchesInARow_ = 0;
     bool downloadCompleted_ = false;
-    bool folderChanged_ = false;
+    std::atomic<bool> folderChanged_ = false;
+    // Of the archive that the download thread reported last.
+    std::atomic<bool> unpacked_ = false;
     std::atomic<bool> downloadFailed_ = false;
 
     tolvane::Observations observations_;

@@ -101,6 +101,24 @@ TEST_F(AssetDownload, FetchesOnlyWhatIsNotCurrentAndRecordsEveryVersion) {
     EXPECT_TRUE(IsInstalled("a"));
 }
 
+// An archive of up to 40 MB must not hold up a frame: its download's thread unpacks it, and the
+// frame that hears of it finds it in place.
+TEST_F(AssetDownload, AnArchiveIsUnpackedOnItsDownloadsThread) {
+    const AssetList assets = {Offer("a"), Offer("b")};
+    EXPECT_EQ(Manager::DownloadAndExtractToFolder("pets", assets), Running);
+    ASSERT_TRUE(engine::Thread::WaitForAll(60'000));
+    EXPECT_TRUE(IsInstalled("a"));
+    EXPECT_FALSE(exists(InDocuments("b.zip")));
+
+    Step();
+    ASSERT_TRUE(engine::Thread::WaitForAll(60'000));
+    EXPECT_TRUE(IsInstalled("b"));
+    EXPECT_EQ(Manager::getCurrentStatus(), Running);
+    Step();
+    EXPECT_EQ(Manager::getCurrentStatus(), Completed);
+    Manager::CloseCurrentDownloadAndExtract();
+}
+
 TEST_F(AssetDownload, GoesOnFromTheBytesOnDiskOrStartsOverWhereTheServerCannot) {
     test::WriteFile(record, "not JSON");
     const AssetList assets = {Offer("cut"), Offer("plain"), Offer("whole"), Offer("stale")};

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/graphics/Image.h"
 #include "framework/display/TVETextureCache.h"
 #include "gamedata/channel/JsonText.h"
@@ -162,6 +164,26 @@ TEST_F(SkinLoaderTest, AnUnusableFileIsNamedAndLeavesASkinThatIsSafeButNotPlayab
         EXPECT_EQ(tolvane::TVETextureCache::GetUseCount(PathOf(kMachine)), 0);
         tolvane::TVETextureCache::CleanUpTextures();
     }
+}
+
+// Each of them is less than the bound, together they are more, and the last takes them past it.
+TEST_F(SkinLoaderTest, PicturesThatTogetherComeToMoreThanAMachineShowsAreNotPlayed) {
+    const int side = static_cast<int>(std::sqrt(SkinTextures::kMostTexels / 2)) + 1;
+    Json::Value skin = *slots::ParseJson(test::ReadFile(PathOf("SkinDefinition.json")));
+    for (const std::string name : {"wide", "tall"}) {
+        ASSERT_TRUE(engine::Image(side, side).SavePng(PathOf(name + "-hd.png")));
+        test::WriteFile(PathOf(name + "-hd.json"),
+                        R"({"meta": {"image": ")" + name + R"(-hd.png"}, "frames": []})");
+        skin["UsedTextures"].append(name + "-hd.png");
+    }
+    test::WriteFile(PathOf("SkinDefinition.json"), skin.toStyledString());
+    assetsMayBeMissing = true;
+
+    Skin machine(kGameSkinStyle);
+    machine.LoadContent();
+    EXPECT_FALSE(machine.IsPlayable());
+    EXPECT_TRUE(log.Contains("come to more than a machine shows"));
+    machine.UnloadContent();
 }
 
 TEST_F(SkinLoaderTest, LoadsNoPicturesBeyondWhatAMachineShows) {

@@ -8,7 +8,6 @@ import java.io.FileNotFoundException;
 import java.io.IOException;
 import java.io.InputStream;
 import java.nio.file.Files;
-import java.util.Collections;
 import java.util.zip.ZipEntry;
 import java.util.zip.ZipFile;
 
@@ -54,10 +53,7 @@ public final class TVEFileSaver {
 
     public static void ExtractFiles(String archivePath, String folderPath) throws IOException {
         try (ZipFile archive = new ZipFile(Device.documents().resolve(archivePath).toFile())) {
-            Folder folder = Device.documents().child(folderPath);
-            for (ZipEntry entry : Collections.list(archive.entries())) {
-                copy(archive, entry, folder, entry.getName());
-            }
+            new Unpacking(archive, Device.documents().child(folderPath)).run();
         }
     }
 

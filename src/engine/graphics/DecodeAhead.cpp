@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/files/FileUtils.h"
+#include "engine/graphics/ImageHeader.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TexturePool.h"
 #include "engine/system/Guarded.h"
@@ -48,8 +49,6 @@ struct Entry {
     size_t bytes = 0;
 };
 
-size_t SizeOf(const std::optional<Image>& image) { return image ? image->bytes().size() : 0; }
-
 // Everything here is held under the one mutex; the pixels pass between threads only through it.
 class Decoder {
 public:
@@ -62,6 +61,8 @@ public:
         // A texture that the pool keeps of the file is taken back instead, and decoded again only
         // once it has gone. Asked here, outside the lock, since the pool lets go of what is stale.
         const bool kept = TexturePool::Holds(path);
+        const std::optional<ImageHeader> header =
+            kept || IsAsked(path) ? std::nullopt : ImageHeader::ReadOfFile(path);
         const std::lock_guard lock(mutex_);
         const auto found = entries_.find(path);
         if (found == entries_.end() && entries_.size() >= kMostFiles) return false;
@@ -70,7 +71,7 @@ public:
         if (kept) {
             entry.stage = Stage::Absent;
         } else {
-            Queue(path);
+            Queue(path, header);
         }
         return true;
     }
@@ -100,7 +101,7 @@ public:
         if (entry.stage == Stage::Queued) {
             // Sooner read by the frame than waited for.
             std::erase(queue_, path);
-            entry.stage = Stage::Absent;
+            Free(entry);
         }
         if (entry.stage != Stage::Ready) return std::nullopt;
         if (stamp) *stamp = entry.stamp;
@@ -132,9 +133,11 @@ public:
     }
 
     void Forget(const std::string& path) {
+        if (ProgressOf(path) != DecodeAhead::Progress::Missed) return;
+        const std::optional<ImageHeader> header = ImageHeader::ReadOfFile(path);
         const std::lock_guard lock(mutex_);
         const auto found = entries_.find(path);
-        if (found != entries_.end() && found->second.stage == Stage::Absent) Queue(path);
+        if (found != entries_.end() && found->second.stage == Stage::Absent) Queue(path, header);
     }
 
     DecodeAhead::Progress ProgressOf(const std::string& path) {
@@ -172,13 +175,23 @@ public:
 private:
     bool Busy() const { return !queue_.empty() || decoding_ > 0; }
 
-    void Queue(const std::string& path) {
+    bool IsAsked(const std::string& path) {
+        const std::lock_guard lock(mutex_);
+        return entries_.contains(path);
+    }
+
+    // What waits is counted from the moment it is queued, as large as its header says, so that
+    // which files fit within the bound follows from the asks alone, never from the workers' pace.
+    void Queue(const std::string& path, const std::optional<ImageHeader>& header) {
         Entry& entry = entries_[path];
+        entry.stage = Stage::Absent;
+        // The frame that needs one of these reads it, and reports what is wrong with it.
+        if (!header || !header->FitsInATexture()) return;
+        if (waitingBytes_ + header->DecodedBytes() > kMostWaitingBytes) return;
         // Without a worker nothing would ever leave the queue: the frames read it themselves.
-        if (!StartWorkers()) {
-            entry.stage = Stage::Absent;
-            return;
-        }
+        if (!StartWorkers()) return;
+        entry.bytes = header->DecodedBytes();
+        waitingBytes_ += entry.bytes;
         entry.stage = Stage::Queued;
         queue_.push_back(path);
         work_.notify_one();
@@ -269,15 +282,14 @@ private:
         const auto found = entries_.find(path);
         Entry& entry = found->second;
         if (entry.asks == 0) {
+            Free(entry);
             entries_.erase(found);
-        } else if (image && waitingBytes_ + SizeOf(image) <= kMostWaitingBytes) {
-            entry.bytes = SizeOf(image);
-            waitingBytes_ += entry.bytes;
+        } else if (image) {
             entry.image = std::move(image);
             entry.stamp = stamp;
             entry.stage = Stage::Ready;
         } else {
-            entry.stage = Stage::Absent;
+            Free(entry);
         }
     }
 

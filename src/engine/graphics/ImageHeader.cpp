@@ -1,7 +1,12 @@
 #include "engine/graphics/ImageHeader.h"
 
+#include "engine/files/FileUtils.h"
+
 namespace engine {
 namespace {
+
+// Enough of a file for its header: a JPEG's may come after its metadata.
+constexpr size_t kHeaderBytes = size_t{64} << 10;
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegStart = "\xff\xd8";
@@ -30,15 +35,19 @@ bool ChunksEndWithin(std::string_view file) {
 }
 
 // The first chunk is always the header: its length, "IHDR", the width and the height.
-std::optional<ImageHeader> ReadPng(std::string_view file) {
+std::optional<ImageHeader> ReadPngHeader(std::string_view start) {
     constexpr size_t kChunkType = 12;
     constexpr size_t kWidth = 16;
     constexpr size_t kHeight = 20;
-    if (file.size() < kChunkType + 4 || file.substr(kChunkType, 4) != "IHDR") return std::nullopt;
-    const auto width = NumberAt(file, kWidth, 4);
-    const auto height = NumberAt(file, kHeight, 4);
-    if (!width || !height || !ChunksEndWithin(file)) return std::nullopt;
+    if (start.size() < kChunkType + 4 || start.substr(kChunkType, 4) != "IHDR") return std::nullopt;
+    const auto width = NumberAt(start, kWidth, 4);
+    const auto height = NumberAt(start, kHeight, 4);
+    if (!width || !height) return std::nullopt;
     return ImageHeader{ImageHeader::Kind::Png, *width, *height};
+}
+
+std::optional<ImageHeader> ReadPng(std::string_view file) {
+    return ChunksEndWithin(file) ? ReadPngHeader(file) : std::nullopt;
 }
 
 bool StandsAlone(uint8_t marker) { return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7); }
@@ -84,6 +93,15 @@ std::optional<ImageHeader> ReadJpeg(std::string_view file) {
 std::optional<ImageHeader> ImageHeader::Read(std::string_view file) {
     if (file.starts_with(kPngSignature)) return ReadPng(file);
     if (file.starts_with(kJpegStart)) return ReadJpeg(file);
+    return std::nullopt;
+}
+
+std::optional<ImageHeader> ImageHeader::ReadOfFile(const std::string& path) {
+    const std::optional<std::string> start = FileUtils::ReadStart(path, kHeaderBytes);
+    if (!start) return std::nullopt;
+    // Only the header is read of a PNG here: the rest is judged once the whole file is decoded.
+    if (start->starts_with(kPngSignature)) return ReadPngHeader(*start);
+    if (start->starts_with(kJpegStart)) return ReadJpeg(*start);
     return std::nullopt;
 }
 

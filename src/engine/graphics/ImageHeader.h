@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -16,8 +18,13 @@ struct ImageHeader {
 
     // Nothing when the file is neither, or its header is cut short or damaged.
     static std::optional<ImageHeader> Read(std::string_view file);
+    // Reads only as much of the file as a header takes, and so does not judge the rest of it;
+    // nothing when that cannot be read.
+    static std::optional<ImageHeader> ReadOfFile(const std::string& path);
 
     bool FitsInATexture() const;
+    // Of its pixels once decoded, four bytes each.
+    size_t DecodedBytes() const { return size_t{width} * height * 4; }
 
     Kind kind = Kind::Png;
     uint32_t width = 0;

@@ -11,10 +11,6 @@
 namespace engine {
 namespace {
 
-// Enough of a file for its header: a JPEG's may come after its metadata.
-constexpr size_t kHeaderBytes = size_t{64} << 10;
-constexpr size_t kBytesPerTexelAtMost = 4;
-
 struct Entry {
     std::string path;
     size_t bytes = 0;
@@ -59,13 +55,12 @@ public:
 
     void FillAhead(const std::string& path) {
         if (Find(path) != entries_.end() || TextureCache::Shared()->Find(path)) return;
-        const std::optional<std::string> start = FileUtils::ReadStart(path, kHeaderBytes);
-        const std::optional<ImageHeader> header = start ? ImageHeader::Read(*start) : std::nullopt;
+        const std::optional<ImageHeader> header = ImageHeader::ReadOfFile(path);
         if (!header || !header->FitsInATexture()) return;
         DecodeAhead::Ask ask(path);
         if (ask.path().empty()) return;
         Add({.path = path,
-             .bytes = size_t{header->width} * header->height * kBytesPerTexelAtMost,
+             .bytes = header->DecodedBytes(),
              .texture = nullptr,
              .ask = std::move(ask)});
     }

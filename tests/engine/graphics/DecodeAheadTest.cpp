@@ -88,6 +88,28 @@ TEST_F(DecodeAheadTest, WhatIsNoLongerAskedForIsFreedWhenItArrivesLate) {
     }
 }
 
+// Two of the largest textures fit in what may wait, and a third does not, whichever the workers
+// reach first: so a driven game hands over the same art on the same frames every run.
+TEST_F(DecodeAheadTest, WhatFitsWithinTheBoundFollowsFromTheAsksAloneAtOnce) {
+    const std::string first = WriteImage("largest", {"rg", "bw"}, 2048) + "-hd.png";
+    const std::string second = folder / "second-hd.png";
+    const std::string third = folder / "third-hd.png";
+    for (const std::string& copy : {second, third}) {
+        ASSERT_TRUE(FileUtils::WriteFile(copy, FileUtils::ReadFile(first).value()));
+    }
+    constexpr size_t kLargest = size_t{4096} * 4096 * 4;
+    {
+        const DecodeAhead::Ask asks[] = {DecodeAhead::Ask(first), DecodeAhead::Ask(second),
+                                         DecodeAhead::Ask(third)};
+        EXPECT_EQ(DecodeAhead::ProgressOf(third), DecodeAhead::Progress::Missed);
+        EXPECT_EQ(DecodeAhead::WaitingBytes(), 2 * kLargest);
+        DecodeAhead::WaitUntilIdle();
+        EXPECT_EQ(DecodeAhead::ProgressOf(second), DecodeAhead::Progress::Coming);
+        EXPECT_EQ(DecodeAhead::WaitingBytes(), 2 * kLargest);
+    }
+    EXPECT_EQ(DecodeAhead::WaitingBytes(), 0u);
+}
+
 TEST_F(DecodeAheadTest, LeavesAFileThatCannotBeReadToTheFrameToReport) {
     ASSERT_TRUE(FileUtils::WriteFile(folder / "torn-hd.png", "\x89PNG torn"));
     for (const std::string& file : {folder / "missing-hd.png", folder / "torn-hd.png"}) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <list>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "engine/graphics/ImageHeader.h"
@@ -18,6 +19,8 @@ struct Entry {
     Ref<Texture2D> texture;
     // While it is filled ahead.
     DecodeAhead::Ask ask;
+    // Shared art, which only a lost context takes away.
+    bool shared = false;
 };
 
 class Pool {
@@ -32,10 +35,12 @@ public:
         // The shader it was drawn with may be rebuilt meanwhile, and the one who takes the texture
         // gives it one; nor may an old one outlive its context with it.
         texture->SetShaderProgram(nullptr);
+        const bool shared = shared_.contains(texture->path());
         Add({.path = texture->path(),
              .bytes = texture->texelBytes(),
              .texture = texture,
-             .ask = {}});
+             .ask = {},
+             .shared = shared});
     }
 
     TexturePool::Kept Take(const std::string& path) {
@@ -54,6 +59,8 @@ public:
     }
 
     void FillAhead(const std::string& path) {
+        // The list is the game's own, of a few dozen names.
+        shared_.insert(path);
         if (Find(path) != entries_.end() || TextureCache::Shared()->Find(path)) return;
         const std::optional<ImageHeader> header = ImageHeader::ReadOfFile(path);
         if (!header || !header->FitsInATexture()) return;
@@ -62,7 +69,8 @@ public:
         Add({.path = path,
              .bytes = header->DecodedBytes(),
              .texture = nullptr,
-             .ask = std::move(ask)});
+             .ask = std::move(ask),
+             .shared = true});
     }
 
     void Empty() {
@@ -98,15 +106,18 @@ private:
         if (entry.bytes > TexturePool::kMostBytes) return;
         bytes_ += entry.bytes;
         entries_.push_back(std::move(entry));
-        while (bytes_ > TexturePool::kMostBytes) {
-            bytes_ -= entries_.front().bytes;
-            oldest.splice(oldest.end(), entries_, entries_.begin());
+        for (auto next = entries_.begin(); bytes_ > TexturePool::kMostBytes;) {
+            while (next != entries_.end() && next->shared) ++next;
+            if (next == entries_.end()) break;  // Shared art alone may come to the bound.
+            bytes_ -= next->bytes;
+            oldest.splice(oldest.end(), entries_, next++);
         }
     }
 
     // The least recently kept first.
     std::list<Entry> entries_;
     size_t bytes_ = 0;
+    std::set<std::string> shared_;
 };
 
 }  // namespace

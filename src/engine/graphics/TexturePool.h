@@ -23,8 +23,9 @@ namespace engine {
 class TexturePool {
 public:
     // Of texels. The sheets that popups, celebrations and minigames share, and which any screen
-    // may open, come to some 45 MB; the rest leaves room for the last screen's own sheets, so that
-    // going back to it decodes nothing either. Resident memory grows by as much.
+    // may open, come to some 45 MB and are kept whatever comes after them; the rest leaves room
+    // for the last screen's own sheets, so that going back to it decodes nothing either. Resident
+    // memory grows by as much.
     static constexpr size_t kMostBytes = size_t{64} << 20;
 
     // What the pool had of a file: its texture, or while it is being filled ahead, the ask that
@@ -40,8 +41,9 @@ public:
     static Kept Take(const std::string& path);
     // Whether a texture is kept for the file as it is now.
     static bool Holds(const std::string& path);
-    // Has the file decoded and filled ahead, and keeps it for its first load. Does nothing for a
-    // file whose texture is loaded or kept already, or whose header cannot be read.
+    // Art that any screen may raise at any moment: the file is decoded and filled ahead, kept for
+    // its first load, and kept again each time it is let go of, before anything else. Fills
+    // nothing for a file whose texture is loaded or kept already, or whose header cannot be read.
     static void FillAhead(const std::string& path);
 
     // The GL context was lost, and every kept texture with it.

@@ -14,6 +14,7 @@ inline std::vector<std::string> SharedArt() {
         "coinsAdded",
         "characters",
         "BRMSunSetPopup_00",
+        "BRMUpdate_00",
         "statscreen",
         "aachenBT_10_normal_0",
         "borisblack_56_0",

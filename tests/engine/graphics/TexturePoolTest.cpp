@@ -186,5 +186,23 @@ TEST_F(TexturePoolTest, FillsAheadAndCountsItFromTheAskAsLargeAsItsHeaderSays) {
     EXPECT_EQ(DecodeAhead::AskedCount(), 0u);
 }
 
+TEST_F(TexturePoolTest, ArtFilledAheadIsKeptWhateverComesAfterIt) {
+    const std::string shared = Image("popups", {"rg", "bw"}, 64);
+    TexturePool::FillAhead(shared);
+    DecodeAhead::WaitUntilIdle();
+    Load(shared);
+    LetGo(shared);
+    // Five sheets of 16 MB, of which the bound keeps the last three beside it.
+    std::vector<std::string> files;
+    for (const std::string name : {"a", "b", "c", "d", "e"}) {
+        files.push_back(Image(name, {"r"}, 2048));
+        Load(files.back());
+        LetGo(files.back());
+    }
+    EXPECT_TRUE(TexturePool::Holds(shared));
+    EXPECT_LE(TexturePool::Bytes(), TexturePool::kMostBytes);
+    for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(TexturePool::Holds(files[i]), i >= 2) << i;
+}
+
 }  // namespace
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/graphics/ImageHeader.h"
 #include "engine/graphics/TextureCache.h"
@@ -76,12 +77,21 @@ public:
     void Empty() {
         // What is filled ahead belongs to `DecodeAhead` meanwhile, which comes back from a lost
         // context as any live texture does.
-        std::erase_if(entries_, [&](Entry& entry) {
-            if (!entry.texture) return false;
-            entry.texture->LoseName();
-            bytes_ -= entry.bytes;
-            return true;
-        });
+        std::list<Entry> lost;  // Let go of outside the list, since a texture tells `DecodeAhead`.
+        std::vector<std::string> shared;
+        for (auto entry = entries_.begin(); entry != entries_.end();) {
+            if (!entry->texture) {
+                ++entry;
+                continue;
+            }
+            entry->texture->LoseName();
+            bytes_ -= entry->bytes;
+            if (entry->shared) shared.push_back(entry->path);
+            lost.splice(lost.end(), entries_, entry++);
+        }
+        lost.clear();
+        // Off the frames again, for its next use.
+        for (const std::string& path : shared) FillAhead(path);
     }
 
     size_t Bytes() const { return bytes_; }

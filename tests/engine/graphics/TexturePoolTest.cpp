@@ -202,6 +202,14 @@ TEST_F(TexturePoolTest, ArtFilledAheadIsKeptWhateverComesAfterIt) {
     EXPECT_TRUE(TexturePool::Holds(shared));
     EXPECT_LE(TexturePool::Bytes(), TexturePool::kMostBytes);
     for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(TexturePool::Holds(files[i]), i >= 2) << i;
+
+    // A lost context takes it too, and it is decoded again at once, off the frame.
+    LoseContext();
+    EXPECT_EQ(TexturePool::Count(), 1u);
+    DecodeAhead::WaitUntilIdle();
+    Graphics::EndFrame();
+    EXPECT_EQ(DecodeAhead::ProgressOf(shared), DecodeAhead::Progress::Filled);
+    ExpectQuartersDrawn(*Load(shared));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "engine/audio/SoundLength.h"
+#include "engine/core/Text.h"
 #include "engine/files/FileUtils.h"
 #include "engine/system/Log.h"
 
@@ -25,8 +27,8 @@ SDL_RWops* StreamOver(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-void LogUndecodable(const std::string& path) {
-    LogFailure("Cannot decode the sound %s: %s", path.c_str(), Mix_GetError());
+void LogUndecodable(const std::string& path, const std::string& why = Mix_GetError()) {
+    LogFailure("Cannot decode the sound %s: %s", path.c_str(), why.c_str());
 }
 
 }  // namespace
@@ -43,7 +45,12 @@ std::unique_ptr<Mixer> Mixer::Open() {
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<Mixer>(new Mixer);
+    std::unique_ptr<Mixer> mixer(new Mixer);
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&mixer->deviceRate_, &format, &channels);
+    mixer->deviceFrameBytes_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    return mixer;
 }
 
 Mixer::~Mixer() {
@@ -70,9 +77,11 @@ void Mixer::SetMusicPaused(bool paused) { paused ? Mix_PauseMusic() : Mix_Resume
 bool Mixer::HasMusicEnded() const { return !Mix_PlayingMusic(); }
 
 bool Mixer::PlayEffect(EffectId id, const std::string& path, bool loop) {
-    Mix_Chunk* effect = Decoded(path);
-    const int channel = effect ? Mix_PlayChannel(kAnyChannel, effect, Repeats(loop)) : -1;
+    Effect* effect = Decoded(path);
+    const int channel =
+        effect ? Mix_PlayChannel(kAnyChannel, effect->samples.get(), Repeats(loop)) : -1;
     if (channel < 0) return false;
+    effect->lastPlayed = ++plays_;
     lastPlayedOn_[channel] = id;
     return true;
 }
@@ -101,16 +110,58 @@ void Mixer::SetVolumes(float music, float effects) {
     Mix_Volume(kAllChannels, Loudness(effects));
 }
 
-Mix_Chunk* Mixer::Decoded(const std::string& path) {
-    Effect& effect = effects_[path];
+Mixer::Effect* Mixer::Decoded(const std::string& path) {
     const int64_t fileTime = FileUtils::ModificationTime(path);
-    if (!effect.samples || effect.fileTime != fileTime) {
-        const std::string file = FileUtils::ReadFile(path).value_or("");
-        effect.samples.reset(Mix_LoadWAV_RW(StreamOver(file), /*freesrc=*/1));
-        effect.fileTime = fileTime;
-        if (!effect.samples) LogUndecodable(path);
+    if (auto kept = effects_.find(path); kept != effects_.end()) {
+        if (kept->second.fileTime == fileTime) return &kept->second;
+        Forget(kept);
     }
-    return effect.samples.get();
+    const std::string file = FileUtils::ReadFile(path).value_or("");
+    std::string why;
+    const std::optional<int64_t> frames = DecodedFrames(file, deviceRate_, why);
+    if (!frames) return LogUndecodable(path, why), nullptr;
+    const int64_t bytes = *frames * deviceFrameBytes_;
+    if (bytes > int64_t{kLongestEffectSeconds} * deviceRate_ * deviceFrameBytes_) {
+        LogUndecodable(path, Format("it would last longer than %d seconds", kLongestEffectSeconds));
+        return nullptr;
+    }
+    if (!MakeRoomFor(bytes)) {
+        LogUndecodable(path, "the effects that play now leave no room for it");
+        return nullptr;
+    }
+    std::unique_ptr<Mix_Chunk, Free> samples(Mix_LoadWAV_RW(StreamOver(file), /*freesrc=*/1));
+    if (!samples) return LogUndecodable(path), nullptr;
+    effectBytes_ += samples->alen;
+    return &(effects_[path] = Effect{std::move(samples), fileTime});
+}
+
+bool Mixer::MakeRoomFor(int64_t bytes) {
+    while (effectBytes_ + bytes > kEffectsBudget) {
+        auto oldest = effects_.end();
+        for (auto effect = effects_.begin(); effect != effects_.end(); ++effect) {
+            const bool older =
+                oldest == effects_.end() || effect->second.lastPlayed < oldest->second.lastPlayed;
+            if (older && !IsPlaying(effect->second.samples.get())) oldest = effect;
+        }
+        if (oldest == effects_.end()) return false;
+        Forget(oldest);
+    }
+    return true;
+}
+
+// Freeing an effect halts it wherever it still plays, which only a change of its file may do.
+void Mixer::Forget(std::map<std::string, Effect>::iterator effect) {
+    effectBytes_ -= effect->second.samples->alen;
+    effects_.erase(effect);
+}
+
+// The mixer's thread reads a chunk as long as it plays, paused or not: room is never made by
+// cutting one short.
+bool Mixer::IsPlaying(const Mix_Chunk* samples) const {
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == samples) return true;
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -565,7 +565,9 @@ TEST_F(GameMachineTest, AMachineWithUnusableFilesIsLeftForgottenAndRemovedAndThe
         ASSERT_TRUE(game.UntilScreen("LobbyScreen"));
         EXPECT_EQ(Coins(), kStart);
         ClearScreens();
-        PopUps().removePopUp();
+        // The lobby's own popups too, which it may have queued by now.
+        while (PopUps().removePopUp()) {
+        }
     }
 }
 

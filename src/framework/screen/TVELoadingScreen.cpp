@@ -24,7 +24,8 @@ void TVELoadingScreen::LoadScreen(engine::Ref<TVEGameScreen> next) {
     AskAhead(next->GetTexturesOfContent());
     next_ = std::move(next);
     framesOfWaiting_ = 0;
-    darkness_ = 0;
+    // A screen that sends the player on while it is pushed is never shown: the dark stays.
+    if (phase_ != Phase::Black) darkness_ = 0;
     phase_ = Phase::FadingToBlack;
     LoadContent();
 }

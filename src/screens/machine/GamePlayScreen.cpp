@@ -1,5 +1,6 @@
 #include "screens/machine/GamePlayScreen.h"
 
+#include "framework/display/TVETextureCache.h"
 #include "framework/screen/FindScreen.h"
 #include "framework/screen/PopUpManager.h"
 #include "gamedata/GameUtil.h"
@@ -62,20 +63,29 @@ void GamePlayScreen::LoadContent() {
     HUD::GetInstance()->SetHomeButtonStatus(true);
     Player().SetAsNotFirstSpin();
     machine_->LoadContent();
-    if (!machine_->IsPlayable()) {
-        // As for a failed download: the next tap on its icon fetches the files again.
-        SlotEngineAssetManager::ForgetInstalledVersions(machine_->getSlotMachienName());
-        tolvane::RaisePopUp(engine::MakeRef<ConnectionLostPopUp>());
-    }
+    if (!machine_->IsPlayable()) return Refuse();
     RevealScreen();
+}
+
+void GamePlayScreen::Refuse() {
+    // What the machine holds of its files goes before they do, its textures out of the cache too
+    // rather than when the screen goes, so that nothing reads them again, not even a lost GL
+    // context. The next tap on its icon fetches them anew.
+    refused_ = true;
+    machine_->UnloadContent();
+    tolvane::TVETextureCache::CleanUpTextures();
+    SlotEngineAssetManager::ForgetInstalledVersions(machine_->getSlotMachienName());
+    tolvane::RaisePopUp(engine::MakeRef<ConnectionLostPopUp>());
+    HUD::GetInstance()->HandleBackButton();
 }
 
 void GamePlayScreen::UnloadContent() {
     StopBackgroundMusic();
-    machine_->UnloadContent();
+    if (!refused_) machine_->UnloadContent();
 }
 
 void GamePlayScreen::Update(int64_t milliseconds) {
+    if (refused_) return;
     // A machine that could not be loaded sends the player back.
     if (!machine_->IsInPlay()) return HUD::GetInstance()->HandleBackButton();
 
@@ -84,7 +94,7 @@ void GamePlayScreen::Update(int64_t milliseconds) {
 }
 
 void GamePlayScreen::Draw() {
-    machine_->Draw();
+    if (!refused_) machine_->Draw();
     HUD::GetInstance()->Draw();
 }
 

@@ -36,7 +36,11 @@ public:
     veltrano::BRMGenericSlotMachine& machine() const { return *machine_; }
 
 private:
+    // Sends the player back to the lobby, as from a failed download, without showing the machine.
+    void Refuse();
+
     engine::Ref<veltrano::BRMGenericSlotMachine> machine_;
+    bool refused_ = false;
 };
 
 }  // namespace slots

@@ -176,27 +176,31 @@ INSTANTIATE_TEST_SUITE_P(WhetherOrNotItCompletes, DownloadOfARetiredMachine, tes
 
 // The server's skin of the second machine, its picture replaced by the header of one that is
 // 60,000 pixels wide, as an archive that matches its checksum.
-TEST_F(MachineDownload, ASkinWhosePictureDoesNotDecodeIsAFailedDownloadAndIsFetchedAgain) {
-    const std::string built = std::string(desktop::GameServer::BuiltContentFolder()) + "/assets/";
-    ASSERT_TRUE(tolvane::TVEFileSaverAdapter::ExtractFilesIn(built + "piratequeens_skin.zip",
-                                                             dataFolder / "skin"));
-    std::vector<test::ZipEntry> entries;
-    for (const char* file : {"SkinDefinition.json", "piratequeens-hd.json"})
-        entries.push_back({file, test::ReadFile(dataFolder / (std::string("skin/") + file))});
-    entries.push_back({"piratequeens-hd.png",
-                       std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\xea\x60\0\0\0\x01", 24)});
-    test::WriteZip(dataFolder / "vast.zip", entries);
-    server.PutAsset("vast_skin.zip", test::ReadFile(dataFolder / "vast.zip"));
-    EditCatalogue([&](Json::Value& machines) {
-        machines[1]["machineSkinURL"] = "vast_skin.zip";
-        machines[1]["machineSkinChecksum"] = MD5::digestFile(dataFolder / "vast.zip");
-    });
-    assetsMayBeMissing = true;
-    GoToSecondMachine();
-    TapAndWaitForDownload();
+class RefusedSkin : public MachineDownload {
+protected:
+    void SetUp() override {
+        const std::string built =
+            std::string(desktop::GameServer::BuiltContentFolder()) + "/assets/";
+        ASSERT_TRUE(tolvane::TVEFileSaverAdapter::ExtractFilesIn(built + "piratequeens_skin.zip",
+                                                                 dataFolder / "skin"));
+        std::vector<test::ZipEntry> entries;
+        for (const char* file : {"SkinDefinition.json", "piratequeens-hd.json"})
+            entries.push_back({file, test::ReadFile(dataFolder / (std::string("skin/") + file))});
+        entries.push_back({"piratequeens-hd.png",
+                           std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\xea\x60\0\0\0\x01", 24)});
+        test::WriteZip(dataFolder / "vast.zip", entries);
+        server.PutAsset("vast_skin.zip", test::ReadFile(dataFolder / "vast.zip"));
+        EditCatalogue([&](Json::Value& machines) {
+            machines[1]["machineSkinURL"] = "vast_skin.zip";
+            machines[1]["machineSkinChecksum"] = MD5::digestFile(dataFolder / "vast.zip");
+        });
+        GoToSecondMachine();
+        TapAndWaitForDownload();
+    }
+};
 
+TEST_F(RefusedSkin, IsAFailedDownloadAndIsFetchedAgain) {
     game.Tap(kCentreCard);
-    ASSERT_TRUE(game.UntilScreen("GamePlayScreen"));
     ASSERT_TRUE(game.UntilScreen("LobbyScreen"));
     game.Wait(30);
     Shot("lobby-skin-refused");
@@ -209,6 +213,21 @@ TEST_F(MachineDownload, ASkinWhosePictureDoesNotDecodeIsAFailedDownloadAndIsFetc
     TapAndWaitForDownload();
     EXPECT_EQ(server.Requests(".zip").size(), fetched + 4);
     EXPECT_TRUE(Icon(1).IsDownloadShown());
+}
+
+// Its files are gone from the frame that refuses it: nothing of it is shown or read again, not
+// even when the GL context is lost on the way back.
+TEST_F(RefusedSkin, IsNeitherShownNorReadAgain) {
+    bool shown = false;
+    game.AfterEachFrame(
+        [&] { shown = shown || (game.ScreenName() == "GamePlayScreen" && !game.InTransition()); });
+    game.Tap(kCentreCard);
+    ASSERT_TRUE(game.Until([&] { return game.ScreenName() == "GamePlayScreen"; }));
+    game.LoseContext();
+    ASSERT_TRUE(game.UntilScreen("LobbyScreen"));
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(Queued().front(), kConnectionLostPopUp);
+    EXPECT_FALSE(std::filesystem::exists(InDocuments("piratequeens")));
 }
 
 TEST_F(MachineDownload, ANameThatLeavesTheDocumentsFolderIsRefused) {

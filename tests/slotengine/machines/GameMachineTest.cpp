@@ -540,7 +540,6 @@ TEST_F(GameMachineTest, TheEditorsStepTheBetWhichTheMachineOpensOnNextTime) {
 
 TEST_F(GameMachineTest, AMachineWithUnusableFilesIsLeftForgottenAndRemovedAndThePlayerIsTold) {
     LogInPlainly();
-    assetsMayBeMissing = true;
     // The header of a sprite sheet's picture that is 60,000 pixels wide.
     const std::string vast = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\xea\x60\0\0\0\x01", 24);
     const std::pair<std::string, std::string> files[] = {{"SkinDefinition.json", "{\"Reels\": ["},
@@ -565,7 +564,9 @@ TEST_F(GameMachineTest, AMachineWithUnusableFilesIsLeftForgottenAndRemovedAndThe
         ASSERT_TRUE(game.UntilScreen("LobbyScreen"));
         EXPECT_EQ(Coins(), kStart);
         ClearScreens();
-        PopUps().removePopUp();
+        // The lobby's own popups too, which it may have queued by now.
+        while (PopUps().removePopUp()) {
+        }
     }
 }
 

@@ -25,7 +25,7 @@ constexpr float kDimming = 0.8f;
 struct PayTableScreen::Content {
     Content();
 
-    Sheets sheets{"popups", "paytable"};
+    Sheets sheets{"popups", kSheet};
     Font captionFont{kCaptionFont, kWhite, 0.2f};
     Picture background;
     Picture titleLine;  // Not drawn: it would cross the pages.

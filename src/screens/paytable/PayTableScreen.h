@@ -10,10 +10,12 @@ namespace slots {
 // bet lines, on three pages that two arrows turn.
 class PayTableScreen : public tolvane::TVEGameScreen {
 public:
+    static constexpr char kSheet[] = "paytable";
+
     PayTableScreen();
     ~PayTableScreen() override;
 
-    TextureNames GetTextureNames() override { return WithSheets({"paytable"}); }
+    TextureNames GetTextureNames() override { return WithSheets({kSheet}); }
     void LoadContent() override;
     void UnloadContent() override;
     void Update(int64_t milliseconds) override;

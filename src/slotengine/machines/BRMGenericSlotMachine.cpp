@@ -71,6 +71,7 @@ void BRMGenericSlotMachine::LoadContent() {
     winArt_ = tolvane::ArtAhead(
         {"common", "BigWinAnim", "bonusAnim", "characters", "doubleOrNothing", "MGIntroScene"});
     winArt_.AddBackdrop("MGIntroSceneBg");
+    winArt_.Add(slots::PayTableScreen::kSheet);
     RefreshControls();
     sounds_.PlayAmbience();
     CheckForPendingDoNPurchase();

@@ -124,7 +124,8 @@ private:
     void IncrementBetLines();
     void DecrementBetLines();
 
-    // The art of the celebrations and rounds that a spin can win, while the machine is in play.
+    // The art of the celebrations and rounds that a spin can win, and of the pay table, while the
+    // machine is in play.
     tolvane::ArtAhead winArt_;
     MachinePurse purse_;
     AwaitedPopUps awaited_;

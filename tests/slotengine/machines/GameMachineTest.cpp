@@ -596,9 +596,11 @@ TEST_F(GameMachineTest, AMachineDecodesItsArtFromTheMomentItIsChosenAndFreesWhat
         EXPECT_EQ(DecodeAhead::WaitingBytes(), waiting) << wait;
     }
 
-    // What it may win is decoded while it plays.
+    // What it may win, and the pay table that its button opens, are filled while it plays.
     visit();
     EXPECT_GT(DecodeAhead::AskedCount(), asked);
+    game.Wait(60);
+    EXPECT_EQ(DecodeAhead::ProgressOf("paytable-hd.png"), DecodeAhead::Progress::Filled);
     ClearScreens();
     DecodeAhead::WaitUntilIdle();
     EXPECT_EQ(DecodeAhead::AskedCount(), asked);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/graphics/DecodeAhead.h"
+#include "engine/graphics/TexturePool.h"
 #include "engine/system/Log.h"
 #include "framework/display/TVETextureCache.h"
 #include "framework/display/TextureUse.h"
@@ -110,14 +111,16 @@ bool TVELoadingScreen::ContentIsReady() {
 // decodes it itself, which is reported.
 bool TVELoadingScreen::IsReady(const std::string& name) {
     using Progress = engine::DecodeAhead::Progress;
-    const Progress progress = engine::DecodeAhead::ProgressOf(ArtAhead::FileOf(name));
+    const std::string file = ArtAhead::FileOf(name);
+    const Progress progress = engine::DecodeAhead::ProgressOf(file);
     if (progress == Progress::Coming) {
         if (framesOfWaiting_ < kMostFramesOfWaiting) {
             ++framesOfWaiting_;
             return false;
         }
         engine::Log("The art of the next screen is late: %s is loaded by the frame", name.c_str());
-    } else if (progress != Progress::Filled && !TVETextureCache::GetTextureWithName(name)) {
+    } else if (progress != Progress::Filled && !TVETextureCache::GetTextureWithName(name) &&
+               !engine::TexturePool::Holds(file)) {
         engine::Log("%s was not decoded ahead: it is loaded by the frame", name.c_str());
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Array.h"
 #include "engine/graphics/DecodeAhead.h"
+#include "engine/graphics/TexturePool.h"
 #include "framework/display/ArtAhead.h"
 #include "framework/display/TVEBasicObject.h"
 #include "framework/display/TVETextureCache.h"
@@ -288,6 +289,21 @@ TEST_F(ScreenStack, ArtThatCannotBeDecodedAheadDoesNotHoldTheNextScreenBack) {
     EXPECT_THAT(calls.Take(), ElementsAre("old unload", "old gone", "new load", "new draw"));
     EXPECT_TRUE(log.Contains("noSuchSheet was not decoded ahead"));
     EXPECT_TRUE(log.Contains("noSuchPicture was not decoded ahead"));
+}
+
+// Freed but kept in GL, it is taken back at once, which is no late art to report.
+TEST_F(ScreenStack, ArtKeptSinceItWasLastShownIsTakenBackUnreported) {
+    auto old = MakeRef<SpyScreen>("old", calls);
+    old->content = {"paytable"};
+    PushScreen(old);
+    old = nullptr;
+    ClearScreens();
+    ASSERT_TRUE(engine::TexturePool::Holds(ArtAhead::FileOf("paytable")));
+    auto next = MakeRef<SpyScreen>("new", calls);
+    next->textures = {"paytable"};
+    TransitionTo(std::move(next));
+    ASSERT_TRUE(game.UntilScreen("SpyScreen"));
+    EXPECT_FALSE(log.Contains("paytable was not decoded ahead"));
 }
 
 TEST_F(ScreenStack, AFrameTakesWhatTheFrameBeforeAskedToBeDecoded) {

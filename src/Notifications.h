@@ -115,6 +115,7 @@ inline constexpr char kEndStickyWildFreeSpins[] = "EndStickyWildFreeSpins";
 // Machine downloads
 inline constexpr char kArchiveArrived[] = "CompletedProcess";
 inline constexpr char kArchiveFailed[] = "DownloadFailed";
+inline constexpr char kArchivesUnpacked[] = "ArchivesUnpacked";
 
 // Screens and minigames
 inline constexpr char kCardRevealed[] = "notifCardRevealed";

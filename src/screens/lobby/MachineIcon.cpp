@@ -130,6 +130,9 @@ void MachineIcon::ApplyObjectScaleFromCenter(TVEBasicObject& object, float scale
 }
 
 void MachineIcon::Update() {
+    if (packagedWaiting_ && AssetManager::getCurrentStatus() == DownloadStatus::NoJob) {
+        InstallPackagedArchives();
+    }
     if (downloading_) FollowDownload();
     downloadBar_->Update();
 }
@@ -157,16 +160,22 @@ void MachineIcon::DrawImage() {
 // The machine's files
 
 void MachineIcon::LoadContent() {
+    const bool installedOnce =
+        Misc().GetBoolean(stored_key::kArchivesCopiedPrefix + GetName(), false);
     if (AssetManager::getCurrentStatus() == DownloadStatus::NoJob) {
-        const std::string key = stored_key::kArchivesCopiedPrefix + GetName();
-        if (Misc().GetBoolean(key, false)) return;
-        Misc().SaveBoolean(key, true);
-        return ExtractDefaultAssets();
+        if (!installedOnce) InstallPackagedArchives();
+        return;
+    }
+    // Another machine's packaged archives are being unpacked; this one's follow once they are.
+    if (!installedOnce) {
+        packagedWaiting_ = true;
+        return;
     }
     switch (RequestArchives()) {
         case DownloadStatus::Running:
         case DownloadStatus::Completed: return StartDownload();
-        case DownloadStatus::Failed: return ReportFailedDownload();
+        case DownloadStatus::Failed:
+            return unpackingPackaged_ ? EndUnpacking() : ReportFailedDownload();
         default: return;
     }
 }
@@ -176,8 +185,28 @@ void MachineIcon::UnloadContent() {
     downloadBar_.reset();
 }
 
+void MachineIcon::InstallPackagedArchives() {
+    packagedWaiting_ = false;
+    Misc().SaveBoolean(stored_key::kArchivesCopiedPrefix + GetName(), true);
+    ExtractDefaultAssets();
+}
+
 void MachineIcon::ExtractDefaultAssets() {
+    // The copies go through the shell, which only this thread may call; the unpacking does not.
     AssetManager::ExtractDirectly(GetName(), CopyPackagedArchives(attributes_));
+    const veltrano::AssetHolder* job =
+        AssetManager::sharedSlotEngineAssetManager()->getAssetHolder();
+    if (job && job->getFolderName() == GetName()) {
+        // Until its files are all in place the machine shows, and answers a tap, as a download.
+        unpackingPackaged_ = true;
+        StartDownload();
+    }
+}
+
+void MachineIcon::EndUnpacking() {
+    unpackingPackaged_ = false;
+    StopDownload();
+    downloadShown_ = false;
 }
 
 void MachineIcon::InitiateDownload() {
@@ -210,8 +239,13 @@ void MachineIcon::FollowDownload() {
         StopDownload();
     } else if (status == DownloadStatus::Failed) {
         AssetManager::CloseFailedDownloadAndExtract();
-        ReportFailedDownload();
+        if (!unpackingPackaged_) ReportFailedDownload();
+    } else {
+        return;
     }
+    // The packaged archives leave the card as it was, and a failure of theirs is no lost
+    // connection: the machine is fetched when it is tapped.
+    if (unpackingPackaged_) EndUnpacking();
 }
 
 void MachineIcon::ReportFailedDownload() {

@@ -57,10 +57,12 @@ public:
     void SetDownloadLevel(float percent) { downloadBar_->SetLevel(percent); }
     bool IsDownloading() const { return downloading_; }
     bool IsDownloadShown() const { return downloadShown_; }
-    // Installs the archives that came with the application.
+    // Installs the archives that came with the application. Those that must be unpacked are
+    // unpacked off the frames, and the icon shows them as a download until they are in place.
     void ExtractDefaultAssets();
 
-    // Installs the packaged archives the first time, or takes up a download that is under way.
+    // Installs the packaged archives the first time, once no other machine's job is under way, or
+    // takes up a download that is under way.
     void LoadContent();
     void UnloadContent();
     void Update();
@@ -78,13 +80,17 @@ private:
     veltrano::DownloadStatus RequestArchives() const;
     void FollowDownload();
     void ReportFailedDownload();
+    void InstallPackagedArchives();
+    void EndUnpacking();
 
     MachineAttributes attributes_;
     int machineNumber_ = 0;
     bool locked_ = true;
     bool glowing_ = false;
     bool downloading_ = false;
-    bool downloadShown_ = false;  // Stays raised after a download, to say "Ready".
+    bool downloadShown_ = false;      // Stays raised after a download, to say "Ready".
+    bool packagedWaiting_ = false;    // For another machine's job to end before its own install.
+    bool unpackingPackaged_ = false;  // Its job unpacks the packaged archives.
 
     LoosePicture image_;
     Picture placeholder_;

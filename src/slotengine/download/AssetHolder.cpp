@@ -8,6 +8,7 @@
 #include "bridge/TVEFileSaverAdapter.h"
 #include "engine/files/FileUtils.h"
 #include "engine/system/Log.h"
+#include "engine/system/Thread.h"
 #include "framework/services/TVENotificationCenter.h"
 #include "framework/services/TVEString.h"
 #include "framework/services/ZipArchive.h"
@@ -50,7 +51,23 @@ int64_t SizeOf(const std::filesystem::path& folder) {
     return size;
 }
 
+bool HasRoomIn(const std::string& folderPath, const std::string& folderName, int64_t bytes) {
+    const int64_t used = SizeOf(std::filesystem::path(folderPath).parent_path());
+    if (used + bytes <= kLargestDataFolder) return true;
+    engine::LogFailure("No room for the assets of %s: the data folder holds %lld bytes",
+                       folderName.c_str(), static_cast<long long>(used));
+    return false;
+}
+
 }  // namespace
+
+// What a thread of its own unpacks for `ExtractProcess`, and hands back by a notification: the
+// thread writes the outcomes, and only the main thread reads them, once it has heard of them.
+struct AssetHolder::Unpacking : engine::Object {
+    Paths archives;              // By asset, its archive in the documents folder, or "" for none.
+    std::vector<bool> unpacked;  // By asset, as far as the first archive that failed.
+    std::atomic<bool> began = false;
+};
 
 AssetHolder::AssetHolder(std::string folderName, AssetList assets)
     : folderName_(std::move(folderName)), assetsToDownload_(std::move(assets)) {
@@ -67,6 +84,9 @@ AssetHolder::AssetHolder(std::string folderName, AssetList assets)
     });
     observations_.Add(notification::kArchiveFailed, [this](engine::Object* data) {
         if (data && data == archivePath_.get()) RestartProcess();
+    });
+    observations_.Add(notification::kArchivesUnpacked, [this](engine::Object* data) {
+        if (data && data == unpacking_.get()) CountUnpacked();
     });
 }
 
@@ -129,11 +149,7 @@ void AssetHolder::Fetch(const Asset& asset) {
 }
 
 bool AssetHolder::HasRoomFor(int64_t bytes) const {
-    const int64_t used = SizeOf(std::filesystem::path(folderPath_).parent_path());
-    if (used + bytes <= kLargestDataFolder) return true;
-    engine::LogFailure("No room for the assets of %s: the data folder holds %lld bytes",
-                       folderName_.c_str(), static_cast<long long>(used));
-    return false;
+    return HasRoomIn(folderPath_, folderName_, bytes);
 }
 
 void AssetHolder::setRemoteDownloader(engine::Ref<RemoteDownloader> downloader) {
@@ -183,23 +199,58 @@ void AssetHolder::CompletedProcess(const std::string& path) {
 void AssetHolder::ExtractProcess() {
     if (downloadFailed_) return;
 
+    unpacking_ = engine::MakeRef<Unpacking>();
+    bool any = false;
     for (Asset& asset : assetsToDownload_) {
-        AdvanceProgress();
         const std::string path = Files::GetFilePathInDocuments(asset.fileName);
-        if (!Files::FileExistAtPath(path)) {
-            asset.fileVersion = 0;
-        } else if (!Installed(path, Unpack(path))) {
-            return;
+        const bool present = Files::FileExistAtPath(path);
+        if (!present) asset.fileVersion = 0;
+        unpacking_->archives.push_back(present ? path : "");
+        any = any || present;
+    }
+    if (!any) return CountUnpacked();
+
+    // The thread unpacks into it, and only the main thread can ask the shell for it.
+    Files::CreateFolderInPath(folderPath_);
+    auto work = [unpacking = unpacking_, folderPath = folderPath_, folderName = folderName_] {
+        for (const std::string& path : unpacking->archives) {
+            const bool unpacked =
+                path.empty() || Unpack(path, folderPath, folderName, unpacking->began);
+            unpacking->unpacked.push_back(unpacked);
+            if (!unpacked) break;
         }
+        tolvane::TVENotificationCenter::sharedNotificationCenter()->postNotification(
+            notification::kArchivesUnpacked, unpacking);
+    };
+    if (!engine::Thread::Detach(work)) downloadFailed_ = true;
+}
+
+void AssetHolder::CountUnpacked() {
+    const Unpacking& unpacking = *unpacking_;
+    for (size_t position = 0; position < unpacking.archives.size(); ++position) {
+        AdvanceProgress();
+        const std::string& path = unpacking.archives[position];
+        if (path.empty()) continue;
+        const bool unpacked = position < unpacking.unpacked.size() && unpacking.unpacked[position];
+        if (!Installed(path, unpacked)) return;
     }
     downloadCompleted_ = true;
 }
 
-bool AssetHolder::Unpack(const std::string& path) {
+bool AssetHolder::Unpack(const std::string& path, const std::string& folderPath,
+                         const std::string& folderName, std::atomic<bool>& began) {
     Files::RemoveFromBackupFlag(path);
-    if (!HasRoomFor(tolvane::ZipArchive::kLargestContent)) return false;
-    folderChanged_ = true;
-    return Files::ExtractFilesIn(path, folderPath_);
+    if (!HasRoomIn(folderPath, folderName, tolvane::ZipArchive::kLargestContent)) return false;
+    began = true;
+    return Files::ExtractFilesIn(path, folderPath);
+}
+
+bool AssetHolder::Unpack(const std::string& path) {
+    return Unpack(path, folderPath_, folderName_, folderChanged_);
+}
+
+bool AssetHolder::getFolderChanged() const {
+    return folderChanged_ || (unpacking_ && unpacking_->began);
 }
 
 bool AssetHolder::Installed(const std::string& path, bool unpacked) {

@@ -34,7 +34,9 @@ public:
     DownloadStatus CheckForDownloadStatus();
     // Starts fetching the first archive that is neither current nor done, or completes the job.
     void StartProcess();
-    // Unpacks the archives that are in the documents folder already, current or not.
+    // Unpacks the archives that are in the documents folder already, current or not, on a thread
+    // of its own; the frame that hears of it only counts them, and the job then completes or
+    // fails. A job with no archive to unpack completes at once.
     void ExtractProcess();
     // In percent.
     float getProgerss() const;
@@ -62,7 +64,7 @@ public:
     bool getDownloadFailed() const { return downloadFailed_; }
     void setDownloadFailed(bool failed) { downloadFailed_ = failed; }
     // Whether an archive has been unpacked into the folder, or begun to be.
-    bool getFolderChanged() const { return folderChanged_; }
+    bool getFolderChanged() const;
 
 private:
     bool HasPlainNames() const;
@@ -75,8 +77,14 @@ private:
     void CompletedProcess(const std::string& path);
     void RestartProcess() { StartProcess(); }
     void AdvanceProgress();
-    // On any thread: writes the archive into the folder, if there is room for it.
+    struct Unpacking;
+    // On any thread: writes the archive into the folder, if there is room for it, and raises
+    // `began` before it writes.
+    static bool Unpack(const std::string& path, const std::string& folderPath,
+                       const std::string& folderName, std::atomic<bool>& began);
     bool Unpack(const std::string& path);
+    // On the main thread, once `ExtractProcess`'s thread has handed its outcomes over.
+    void CountUnpacked();
     // On the main thread: counts an archive that was unpacked, or fails the job.
     bool Installed(const std::string& path, bool unpacked);
 
@@ -103,6 +111,8 @@ private:
     // Of the archive that the download thread reported last.
     std::atomic<bool> unpacked_ = false;
     std::atomic<bool> downloadFailed_ = false;
+    // What `ExtractProcess` unpacks; its thread hands it back.
+    engine::Ref<Unpacking> unpacking_;
 
     tolvane::Observations observations_;
 };

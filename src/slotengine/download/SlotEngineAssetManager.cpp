@@ -61,8 +61,11 @@ void SlotEngineAssetManager::ExtractDirectly(const std::string& folder, const As
 
     job = Manager().CheckedJob(folder, assets);
     job->ExtractProcess();
-    job->getDownloadCompleted() ? CloseCurrentDownloadAndExtract()
-                                : CloseFailedDownloadAndExtract();
+    switch (getCurrentStatus()) {
+        case DownloadStatus::Completed: return CloseCurrentDownloadAndExtract();
+        case DownloadStatus::Failed: return CloseFailedDownloadAndExtract();
+        default: return;
+    }
 }
 
 DownloadStatus SlotEngineAssetManager::getCurrentStatus() {

@@ -19,7 +19,8 @@ public:
     static DownloadStatus DownloadAndExtractToFolder(const std::string& folder,
                                                      const AssetList& assets, bool online = true);
     // Installs archives that are already in the documents folder; an absent one is recorded as
-    // version 0. Does nothing during a job, and leaves none behind.
+    // version 0. Does nothing during a job. Without an archive to unpack it leaves no job behind;
+    // otherwise the job runs while a thread unpacks them, to be polled and closed as a download.
     static void ExtractDirectly(const std::string& folder, const AssetList& assets);
 
     // `NoJob`, `Running`, `Completed` or `Failed`.

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "bridge/TVEFileSaverAdapter.h"
+#include "framework/screen/TVELoadingScreen.h"
 #include "popups/notices/SunsetPopUp.h"
 #include "screens/lobby/LobbyTest.h"
 #include "server/GameServer.h"
@@ -74,6 +75,30 @@ TEST_F(MachineDownload, TheFirstMachineComesFromThePackageAndOpensOnTheFirstTap)
     GoBackToLobby();
     Answer(kSunsetPopUp, SunsetPopUp::kClose);
     EXPECT_THAT(Queued(), ElementsAre(kFBLoginPopUp));
+}
+
+// The lobby's first frame only starts unpacking the packaged machine; until a later frame takes its
+// files over, the machine shows as a download, and the other machines' installs wait for it.
+TEST_F(MachineDownload, ThePackagedMachineIsUnpackedOffTheLobbysFrames) {
+    LogInWith(kCoins);
+    tolvane::TransitionTo(engine::MakeRef<LobbyScreen>());
+    ASSERT_TRUE(game.Until([] { return Icon(0).IsDownloading(); }));
+    EXPECT_TRUE(Icon(0).IsDownloadShown());
+    EXPECT_EQ(AssetManager::getCurrentStatus(), DownloadStatus::Running);
+    EXPECT_FALSE(AssetManager::sharedSlotEngineAssetManager()->getVersionData().Get<engine::Array>(
+        "piratequeens"));
+
+    ASSERT_TRUE(game.Until([] { return !Icon(0).IsDownloading(); }));
+    EXPECT_FALSE(Icon(0).IsDownloadShown());
+    EXPECT_EQ(AssetManager::getCurrentStatus(), DownloadStatus::NoJob);
+    const engine::Dictionary& installed =
+        AssetManager::sharedSlotEngineAssetManager()->getVersionData();
+    EXPECT_TRUE(installed.Get<engine::Array>("petsonboard"));
+    EXPECT_TRUE(installed.Get<engine::Array>("piratequeens"));
+    EXPECT_TRUE(game.Until([&] { return !game.InTransition(); }));
+    ClosePopUps();
+    ExpectTapOpens("petsonboard");
+    EXPECT_THAT(server.Requests(".zip"), IsEmpty());
 }
 
 TEST_F(MachineDownload, AnotherIsFetchedThroughACutAndOpensOnTheNextTap) {

@@ -298,17 +298,31 @@ TEST_F(AssetDownload, WhatAnAbandonedJobLeftUnderWayReachesNobody) {
     EXPECT_FALSE(exists(InDocuments("pets")));
 }
 
-TEST_F(AssetDownload, PackagedArchivesAreUnpackedWithoutATransfer) {
-    test::WriteFile(InDocuments("junk.zip"), "no zip");
-    Manager::ExtractDirectly("pets", {{.fileName = "junk.zip", .fileVersion = 1}});
-    EXPECT_EQ(Manager::getCurrentStatus(), NoJob);
-
+// The lobby's first frame must not wait for a machine's packaged archives: a thread unpacks them,
+// and the frame that hears of it only counts them.
+TEST_F(AssetDownload, PackagedArchivesAreUnpackedWithoutATransferOnAThreadOfTheirOwn) {
     test::WriteZip(InDocuments("a.zip"), {{"a", Content("a")}});
     Manager::ExtractDirectly("pets", {{.fileName = "absent.zip", .fileVersion = 3},
                                       {.fileName = "a.zip", .fileVersion = 2}});
+    ASSERT_TRUE(engine::Thread::WaitForAll(60'000));
     EXPECT_TRUE(IsInstalled("a"));
+    EXPECT_EQ(Manager::getCurrentStatus(), Running);
+    Step();
+    EXPECT_EQ(Manager::getCurrentStatus(), Completed);
+    Manager::CloseCurrentDownloadAndExtract();
     EXPECT_EQ(test::ReadFile(record), R"({"pets":[0.000000,2.000000]})");
+
+    test::WriteFile(InDocuments("junk.zip"), "no zip");
+    Manager::ExtractDirectly("junk", {{.fileName = "junk.zip", .fileVersion = 1}});
+    Step();
+    EXPECT_EQ(Manager::getCurrentStatus(), Failed);
+    Manager::CloseFailedDownloadAndExtract();
+    EXPECT_FALSE(exists(InDocuments("junk.zip")));
+
+    // With nothing to unpack there is no job to wait for.
+    Manager::ExtractDirectly("ghosts", {{.fileName = "absent.zip", .fileVersion = 3}});
     EXPECT_EQ(Manager::getCurrentStatus(), NoJob);
+    EXPECT_EQ(test::ReadFile(record), R"({"pets":[0.000000,2.000000],"ghosts":[0.000000]})");
 }
 
 TEST_F(AssetDownload, APausedTransferGoesOnWhenItIsResumed) {

@@ -119,21 +119,8 @@ TEST_F(FileSaver, ExtractionReplacesFilesAndSaysWhetherItWorked) {
 // The shell's own unpacking keeps the library's bounds, and what it refuses leaves the folder as
 // it was.
 TEST_F(FileSaver, TheShellRefusesWhatUnpacksBeyondTheBoundsAndRemovesWhatItWrote) {
-    const auto filled = [](uint64_t size) { return std::string(size, 'x'); };
-    std::vector<test::ZipEntry> many;
-    for (uint64_t entry = 0; entry <= ZipArchive::kMostEntries; ++entry)
-        many.push_back({std::to_string(entry), "1"});
-    const uint64_t third = ZipArchive::kLargestContent / 3;
-    const std::pair<std::vector<test::ZipEntry>, bool> cases[] = {
-        {{{"a/small", "1"}, {"a/b/vast", filled(ZipArchive::kLargestEntry + 1), true}}, false},
-        {{{"a", filled(ZipArchive::kLargestEntry), true}}, true},
-        {{{"a", filled(third), true}, {"b", filled(third), true}, {"c", filled(third + 2), true}},
-         false},
-        {many, false},
-        {{many.begin() + 1, many.end()}, true},
-    };
     const std::string folder = InDocuments("machine");
-    for (const auto& [entries, unpacks] : cases) {
+    for (const auto& [entries, unpacks] : test::ArchivesAtTheUnpackingBounds()) {
         fs::remove_all(folder);
         test::WriteFile(folder + "/kept", "old");
         const size_t failures = Failures().size();

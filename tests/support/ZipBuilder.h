@@ -13,4 +13,12 @@ struct ZipEntry {
 
 void WriteZip(const std::string& path, const std::vector<ZipEntry>& entries);
 
+// Archives on either side of each bound that unpacking keeps (the largest entry, all entries
+// together, the number of entries), with whether they are within them.
+struct ArchiveAtABound {
+    std::vector<ZipEntry> entries;
+    bool unpacks = false;
+};
+std::vector<ArchiveAtABound> ArchivesAtTheUnpackingBounds();
+
 }  // namespace test

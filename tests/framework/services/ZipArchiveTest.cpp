@@ -54,24 +54,7 @@ TEST_F(Unzipping, RefusesAnEntryThatWouldLandOutsideTheFolder) {
 
 // Archives that a few kilobytes of download would unpack to gigabytes of disk.
 TEST_F(Unzipping, RefusesWhatUnpacksBeyondItsBoundsAndRemovesWhatItWrote) {
-    const auto filled = [](uint64_t size) { return std::string(size, 'x'); };
-    const auto many = [](uint64_t count) {
-        std::vector<test::ZipEntry> entries;
-        for (uint64_t entry = 0; entry < count; ++entry) entries.push_back({std::to_string(entry)});
-        return entries;
-    };
-    const uint64_t third = ZipArchive::kLargestContent / 3;
-    const std::pair<std::vector<test::ZipEntry>, bool> cases[] = {
-        {{{"a/small", "1"}, {"a/b/vast", filled(ZipArchive::kLargestEntry + 1), true}}, false},
-        {{{"a", filled(ZipArchive::kLargestEntry), true}}, true},
-        {{{"a", filled(third), true}, {"b", filled(third), true}, {"c", filled(third + 2), true}},
-         false},
-        {{{"a", filled(third), true}, {"b", filled(third), true}, {"c", filled(third), true}},
-         true},
-        {many(ZipArchive::kMostEntries + 1), false},
-        {many(ZipArchive::kMostEntries), true},
-    };
-    for (const auto& [entries, unpacks] : cases) {
+    for (const auto& [entries, unpacks] : test::ArchivesAtTheUnpackingBounds()) {
         test::WriteZip(zip, entries);
         fs::remove_all(folder / "machines");
         test::WriteFile(folder / "machines/kept", "old");

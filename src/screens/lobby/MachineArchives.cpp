@@ -29,17 +29,23 @@ veltrano::AssetList ArchivesToDownload(const MachineAttributes& machine) {
     return assets;
 }
 
-veltrano::AssetList CopyPackagedArchives(const MachineAttributes& machine) {
-    veltrano::AssetList assets;
-    for (const MachineArchive& archive : machine.archives) {
+PackagedArchives::PackagedArchives(const MachineAttributes& machine) : archives_(machine.archives) {
+    ++onTheirWay_;
+}
+
+PackagedArchives::~PackagedArchives() { --onTheirWay_; }
+
+bool PackagedArchives::CopyNext() {
+    for (bool copied = false; !copied && assets_.size() < archives_.size();) {
+        const MachineArchive& archive = archives_[assets_.size()];
         const std::string file = TVEString::getLastPathComponent(archive.url);
-        const bool packaged = IsPackaged(file);
-        if (packaged) Files::CopyFromAssets(file);
-        assets.push_back({.fileName = file,
-                          .url = archive.url,
-                          .fileVersion = packaged ? archive.bundledVersion : 0});
+        copied = IsPackaged(file);
+        if (copied) Files::CopyFromAssets(file);
+        assets_.push_back({.fileName = file,
+                           .url = archive.url,
+                           .fileVersion = copied ? archive.bundledVersion : 0});
     }
-    return assets;
+    return assets_.size() == archives_.size();
 }
 
 }  // namespace slots

@@ -38,6 +38,12 @@ struct Date {
 
 constexpr Date kFirstDayWithLocks{2014, 2, 3};
 
+// No machine's job runs, and none's packaged archives are on their way.
+bool NothingUnderWay() {
+    return AssetManager::getCurrentStatus() == DownloadStatus::NoJob &&
+           !PackagedArchives::AnyOnTheirWay();
+}
+
 // From "month-day-year".
 std::optional<Date> ParseDate(const std::string& text) {
     Date date;
@@ -130,7 +136,9 @@ void MachineIcon::ApplyObjectScaleFromCenter(TVEBasicObject& object, float scale
 }
 
 void MachineIcon::Update() {
-    if (packagedWaiting_ && AssetManager::getCurrentStatus() == DownloadStatus::NoJob) {
+    if (packaged_) {
+        ExtractDefaultAssets();
+    } else if (packagedWaiting_ && NothingUnderWay()) {
         InstallPackagedArchives();
     }
     if (downloading_) FollowDownload();
@@ -160,17 +168,16 @@ void MachineIcon::DrawImage() {
 // The machine's files
 
 void MachineIcon::LoadContent() {
+    if (packaged_) return StartDownload();  // Its copies go on where the last lobby left them.
     const bool installedOnce =
         Misc().GetBoolean(stored_key::kArchivesCopiedPrefix + GetName(), false);
-    if (AssetManager::getCurrentStatus() == DownloadStatus::NoJob) {
-        if (!installedOnce) InstallPackagedArchives();
-        return;
-    }
-    // Another machine's packaged archives are being unpacked; this one's follow once they are.
     if (!installedOnce) {
+        // After any other machine's install or download.
         packagedWaiting_ = true;
+        if (NothingUnderWay()) InstallPackagedArchives();
         return;
     }
+    if (AssetManager::getCurrentStatus() == DownloadStatus::NoJob) return;
     switch (RequestArchives()) {
         case DownloadStatus::Running:
         case DownloadStatus::Completed: return StartDownload();
@@ -188,19 +195,22 @@ void MachineIcon::UnloadContent() {
 void MachineIcon::InstallPackagedArchives() {
     packagedWaiting_ = false;
     Misc().SaveBoolean(stored_key::kArchivesCopiedPrefix + GetName(), true);
-    ExtractDefaultAssets();
+    packaged_.emplace(attributes_);
+    // Until its files are all in place the machine shows, and answers a tap, as a download.
+    unpackingPackaged_ = true;
+    StartDownload();
 }
 
+// Called each frame until the copies are done: the copies go through the shell, which only this
+// thread may call, while the unpacking does not.
 void MachineIcon::ExtractDefaultAssets() {
-    // The copies go through the shell, which only this thread may call; the unpacking does not.
-    AssetManager::ExtractDirectly(GetName(), CopyPackagedArchives(attributes_));
+    if (!packaged_->CopyNext()) return;
+    const veltrano::AssetList assets = packaged_->Assets();
+    packaged_.reset();
+    AssetManager::ExtractDirectly(GetName(), assets);
     const veltrano::AssetHolder* job =
         AssetManager::sharedSlotEngineAssetManager()->getAssetHolder();
-    if (job && job->getFolderName() == GetName()) {
-        // Until its files are all in place the machine shows, and answers a tap, as a download.
-        unpackingPackaged_ = true;
-        StartDownload();
-    }
+    if (!job || job->getFolderName() != GetName()) EndUnpacking();
 }
 
 void MachineIcon::EndUnpacking() {
@@ -210,6 +220,8 @@ void MachineIcon::EndUnpacking() {
 }
 
 void MachineIcon::InitiateDownload() {
+    // As while another machine's job runs.
+    if (PackagedArchives::AnyOnTheirWay()) return;
     switch (RequestArchives()) {
         case DownloadStatus::UpToDate:
             downloadShown_ = false;

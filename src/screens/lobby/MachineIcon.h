@@ -6,6 +6,7 @@
 #include "gamedata/config/MachineAttributes.h"
 #include "popups/kit/LoosePicture.h"
 #include "screens/lobby/DownloadBar.h"
+#include "screens/lobby/MachineArchives.h"
 #include "slotengine/download/Asset.h"
 
 namespace slots {
@@ -57,7 +58,7 @@ public:
     void SetDownloadLevel(float percent) { downloadBar_->SetLevel(percent); }
     bool IsDownloading() const { return downloading_; }
     bool IsDownloadShown() const { return downloadShown_; }
-    // Installs the archives that came with the application. Those that must be unpacked are
+    // Installs the archives that came with the application, copying one a frame; they are
     // unpacked off the frames, and the icon shows them as a download until they are in place.
     void ExtractDefaultAssets();
 
@@ -88,9 +89,10 @@ private:
     bool locked_ = true;
     bool glowing_ = false;
     bool downloading_ = false;
-    bool downloadShown_ = false;      // Stays raised after a download, to say "Ready".
-    bool packagedWaiting_ = false;    // For another machine's job to end before its own install.
-    bool unpackingPackaged_ = false;  // Its job unpacks the packaged archives.
+    bool downloadShown_ = false;    // Stays raised after a download, to say "Ready".
+    bool packagedWaiting_ = false;  // For the other machines' installs and downloads to end first.
+    bool unpackingPackaged_ = false;            // It installs the packaged archives.
+    std::optional<PackagedArchives> packaged_;  // While they are being copied.
 
     LoosePicture image_;
     Picture placeholder_;

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "StoredKeys.h"
+#include "bridge/MiscAdapter.h"
 #include "bridge/TVEFileSaverAdapter.h"
 #include "framework/screen/TVELoadingScreen.h"
 #include "popups/notices/SunsetPopUp.h"
@@ -20,6 +22,19 @@ using veltrano::DownloadStatus;
 
 class MachineDownload : public test::LobbyTest {
 protected:
+    // Each machine's packaged archives are installed in turn at the first visit, and until they
+    // all are a tap starts nothing.
+    void WaitForFirstInstalls() {
+        ASSERT_TRUE(game.Until([] {
+            for (int i = 0; i < GameData::GetInstance()->GetNumberOfMachines(); ++i) {
+                if (Icon(i).IsDownloading() ||
+                    !tolvane::Misc().GetBoolean(
+                        stored_key::kArchivesCopiedPrefix + Icon(i).GetName(), false))
+                    return false;
+            }
+            return AssetManager::getCurrentStatus() == DownloadStatus::NoJob;
+        }));
+    }
     // The second machine is not in the package, and is unlocked at level 4.
     void GoToSecondMachine() {
         LogInWith(kCoins, XpOfLevel(4));
@@ -68,6 +83,7 @@ protected:
 TEST_F(MachineDownload, TheFirstMachineComesFromThePackageAndOpensOnTheFirstTap) {
     LogInWith(kCoins);
     VisitAndClosePopUps();
+    WaitForFirstInstalls();
     ExpectTapOpens("petsonboard");
     EXPECT_THAT(server.Requests(".zip"), IsEmpty());
 
@@ -77,12 +93,33 @@ TEST_F(MachineDownload, TheFirstMachineComesFromThePackageAndOpensOnTheFirstTap)
     EXPECT_THAT(Queued(), ElementsAre(kFBLoginPopUp));
 }
 
-// The lobby's first frame only starts unpacking the packaged machine; until a later frame takes its
-// files over, the machine shows as a download, and the other machines' installs wait for it.
-TEST_F(MachineDownload, ThePackagedMachineIsUnpackedOffTheLobbysFrames) {
+// The lobby's first frames copy the packaged machine's archives out of the package, one a frame,
+// and then only start unpacking them. Until a later frame takes its files over, the machine shows
+// as a download, a tap starts nothing, and the other machines' installs wait for it.
+TEST_F(MachineDownload, ThePackagedMachineIsCopiedAnArchiveAFrameAndUnpackedOffTheLobbysFrames) {
+    const auto archivesInDocuments = [] {
+        const std::filesystem::path documents =
+            tolvane::TVEFileSaverAdapter::GetFilePathInDocuments("");
+        return std::ranges::count_if(
+            std::filesystem::directory_iterator(documents),
+            [](const auto& file) { return file.path().extension() == ".zip"; });
+    };
     LogInWith(kCoins);
     tolvane::TransitionTo(engine::MakeRef<LobbyScreen>());
     ASSERT_TRUE(game.Until([] { return Icon(0).IsDownloading(); }));
+    ASSERT_TRUE(game.Until([&] { return !game.InTransition(); }));
+    auto copied = archivesInDocuments();
+    EXPECT_LE(copied, 1);
+    while (copied < 4) {
+        EXPECT_TRUE(Icon(0).IsDownloadShown());
+        EXPECT_EQ(AssetManager::getCurrentStatus(), DownloadStatus::NoJob);
+        Icon(copied % 2).InitiateDownload();  // As a tap would.
+        game.Wait();
+        const auto now = archivesInDocuments();
+        ASSERT_EQ(now, copied + 1);
+        copied = now;
+    }
+    EXPECT_THAT(server.Requests(".zip"), IsEmpty());
     EXPECT_TRUE(Icon(0).IsDownloadShown());
     EXPECT_EQ(AssetManager::getCurrentStatus(), DownloadStatus::Running);
     EXPECT_FALSE(AssetManager::sharedSlotEngineAssetManager()->getVersionData().Get<engine::Array>(
@@ -94,8 +131,8 @@ TEST_F(MachineDownload, ThePackagedMachineIsUnpackedOffTheLobbysFrames) {
     const engine::Dictionary& installed =
         AssetManager::sharedSlotEngineAssetManager()->getVersionData();
     EXPECT_TRUE(installed.Get<engine::Array>("petsonboard"));
+    WaitForFirstInstalls();
     EXPECT_TRUE(installed.Get<engine::Array>("piratequeens"));
-    EXPECT_TRUE(game.Until([&] { return !game.InTransition(); }));
     ClosePopUps();
     ExpectTapOpens("petsonboard");
     EXPECT_THAT(server.Requests(".zip"), IsEmpty());

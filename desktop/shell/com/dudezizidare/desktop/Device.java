@@ -12,6 +12,8 @@ public final class Device {
     public static final Worker DOWNLOADS = new Worker("downloads");
     public static final Worker SOCIAL = new Worker("social");
     private static final Worker STARTUP = new Worker("startup");
+    // Starting a program takes a good part of a frame.
+    static final Worker BROWSER = new Worker("browser");
 
     private static Folder data;
     private static Folder documents;
@@ -53,12 +55,14 @@ public final class Device {
         DOWNLOADS.waitUntilIdle();
         SOCIAL.waitUntilIdle();
         STARTUP.waitUntilIdle();
+        BROWSER.waitUntilIdle();
     }
 
     static void stop() throws InterruptedException {
         DOWNLOADS.stop();
         SOCIAL.stop();
         STARTUP.stop();
+        BROWSER.stop();
     }
 
     public static Folder data() {

@@ -6,6 +6,7 @@ import java.io.ByteArrayInputStream;
 import java.io.IOException;
 import java.io.InputStream;
 import java.nio.file.Files;
+import java.nio.file.LinkOption;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.nio.file.StandardOpenOption;
@@ -75,7 +76,8 @@ public final class Folder {
     /** A folder goes with everything in it; what is not there is no failure. */
     public void remove(String name) throws IOException {
         Path top = entry(name);
-        if (!Files.exists(top)) {
+        if (!Files.isDirectory(top, LinkOption.NOFOLLOW_LINKS)) {
+            Files.deleteIfExists(top);
             return;
         }
         try (Stream<Path> paths = Files.walk(top)) {

@@ -23,16 +23,20 @@ public final class Web {
         opensAddresses = opens;
     }
 
-    /** Shows the page in the person's browser. */
+    /** Shows the page in the person's browser, which starts off the caller's thread. */
     public static void open(String address) throws IOException {
         requireWebAddress(address);
         Host.report("address", address);
         if (opensAddresses) {
-            new ProcessBuilder(OPENER, address)
-                .redirectOutput(Redirect.DISCARD)
-                .redirectError(Redirect.DISCARD)
-                .start();
+            Device.BROWSER.post(() -> startBrowser(address));
         }
+    }
+
+    private static void startBrowser(String address) throws IOException {
+        new ProcessBuilder(OPENER, address)
+            .redirectOutput(Redirect.DISCARD)
+            .redirectError(Redirect.DISCARD)
+            .start();
     }
 
     /** The whole body of a successful answer. */

@@ -43,6 +43,9 @@ protected:
             Answer(kAchievementUnlockedPopUp, AchievementUnlockedPopUp::kCollect);
         }
         Answer(kSunsetPopUp, SunsetPopUp::kClose);
+        // The first visit installs the packaged machine, which shows as a download meanwhile.
+        const MachineIcon& packaged = *GameData::GetInstance()->GetMachineIconAtIndex(0);
+        ASSERT_TRUE(game.Until([&] { return !packaged.IsDownloading(); }));
     }
 
     // Turns the carousel from the first machine to this one, and fetches it.

@@ -220,8 +220,6 @@ void MachineIcon::EndUnpacking() {
 }
 
 void MachineIcon::InitiateDownload() {
-    // As while another machine's job runs.
-    if (PackagedArchives::AnyOnTheirWay()) return;
     switch (RequestArchives()) {
         case DownloadStatus::UpToDate:
             downloadShown_ = false;
@@ -233,6 +231,14 @@ void MachineIcon::InitiateDownload() {
 }
 
 DownloadStatus MachineIcon::RequestArchives() const {
+    // While packaged archives are on their way nothing starts, as while another machine's job
+    // runs, and the machine whose archives they are shows as a download.
+    if (packaged_) return DownloadStatus::Running;
+    if (PackagedArchives::AnyOnTheirWay()) {
+        return AssetManager::IsUpToDate(GetName(), ArchivesToDownload(attributes_))
+                   ? DownloadStatus::UpToDate
+                   : DownloadStatus::MustDownload;
+    }
     return AssetManager::DownloadAndExtractToFolder(GetName(), ArchivesToDownload(attributes_),
                                                     Misc().IsConnectedToNetwork());
 }

@@ -36,7 +36,7 @@ DownloadStatus SlotEngineAssetManager::DownloadAndExtractToFolder(const std::str
                                                                   bool /*online*/) {
     engine::Ref<AssetHolder>& job = Manager().assetHolder_;
     if (job && job->getFolderName() != folder) {
-        return Manager().CheckedJob(folder, assets)->CheckForDownloadStatus();
+        return IsUpToDate(folder, assets) ? DownloadStatus::UpToDate : DownloadStatus::MustDownload;
     }
     if (!job) {
         // A first install starts from an empty folder, whatever an earlier one left in it.
@@ -53,6 +53,11 @@ DownloadStatus SlotEngineAssetManager::DownloadAndExtractToFolder(const std::str
     // Left open, a job that failed while nobody was polling would block every later one.
     if (status == DownloadStatus::Failed) CloseFailedDownloadAndExtract();
     return status;
+}
+
+bool SlotEngineAssetManager::IsUpToDate(const std::string& folder, const AssetList& assets) {
+    return Manager().CheckedJob(folder, assets)->CheckForDownloadStatus() ==
+           DownloadStatus::UpToDate;
 }
 
 void SlotEngineAssetManager::ExtractDirectly(const std::string& folder, const AssetList& assets) {

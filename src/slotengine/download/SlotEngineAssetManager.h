@@ -18,6 +18,8 @@ public:
     // A job that is answered as `Failed`, as one with an unsafe name is at once, has been closed.
     static DownloadStatus DownloadAndExtractToFolder(const std::string& folder,
                                                      const AssetList& assets, bool online = true);
+    // Whether the folder's archives are installed at these versions. Starts nothing.
+    static bool IsUpToDate(const std::string& folder, const AssetList& assets);
     // Installs archives that are already in the documents folder; an absent one is recorded as
     // version 0. Does nothing during a job. Without an archive to unpack it leaves no job behind;
     // otherwise the job runs while a thread unpacks them, to be polled and closed as a download.

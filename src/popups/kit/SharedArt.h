@@ -16,7 +16,10 @@ inline std::vector<std::string> SharedArt() {
         "BRMSunSetPopup_00",
         "BRMUpdate_00",
         "statscreen",
+        "MGChapter1Level1",  // The celebrations' coins.
+        "MGChapter1Level2",
         "aachenBT_10_normal_0",
+        "augusta_100_0",
         "borisblack_56_0",
         "borisblack_70_0",
         "impressBT_10_0",

@@ -18,6 +18,7 @@ class HUDBar {
 public:
     // The coin counter's place; the lettering stands on its y.
     static constexpr Point kCoinPoint{116, 295};
+    static constexpr char kSheet[] = "hud";
 
     struct Readings {
         int level;
@@ -41,7 +42,7 @@ public:
 private:
     static tolvane::ArtAhead OpenedArt();
 
-    Sheets sheets_{"hud"};
+    Sheets sheets_{kSheet};
     // What the buttons open: the scratch card, the statistics and the options.
     tolvane::ArtAhead opened_ = OpenedArt();
     Picture background_;

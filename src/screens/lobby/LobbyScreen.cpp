@@ -20,6 +20,7 @@
 #include "popups/notices/SunsetPopUp.h"
 #include "popups/rewards/AchievementUnlockedPopUp.h"
 #include "screens/hud/HUD.h"
+#include "screens/hud/HUDBar.h"
 #include "screens/lobby/LeaderBoard.h"
 #include "screens/lobby/LobbyVisit.h"
 #include "screens/lobby/SlotSelector.h"
@@ -70,7 +71,9 @@ LobbyScreen::LobbyScreen()
 LobbyScreen::~LobbyScreen() = default;
 
 tolvane::TVEGameScreen::TextureNames LobbyScreen::GetTexturesOfContent() {
-    return LeaderBoard::TextureNames();
+    TextureNames names = LeaderBoard::TextureNames();
+    names.emplace_back(HUDBar::kSheet);  // For the first visit, which makes the heads-up display.
+    return names;
 }
 
 void LobbyScreen::LoadContent() {

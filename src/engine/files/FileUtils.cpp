@@ -19,16 +19,21 @@ namespace {
 constexpr char kResourceFolder[] = "assets/";
 
 // The application package stays open, with its entries indexed, so that a read needs no search.
+// Each thread reads through a cursor of its own, so that a frame never waits for a worker's read.
 class Package {
 public:
     void Open(const std::string& path) {
+        ZipReader reader;
+        const bool opened = reader.Open(path);
+        if (!opened) LogFailure("Cannot open the application package %s", path.c_str());
+        std::unordered_map<std::string, ZipReader::Position> entries;
+        for (bool more = opened && reader.GoToFirstEntry(); more; more = reader.GoToNextEntry()) {
+            if (auto name = reader.EntryName()) entries.emplace(*name, reader.EntryPosition());
+        }
         const Lock lock(mutex_);
         path_ = path;
-        entries_.clear();
-        if (!reader_.Open(path)) LogFailure("Cannot open the application package %s", path.c_str());
-        for (bool more = reader_.GoToFirstEntry(); more; more = reader_.GoToNextEntry()) {
-            if (auto name = reader_.EntryName()) entries_.emplace(*name, reader_.EntryPosition());
-        }
+        entries_ = std::move(entries);
+        ++opening_;
     }
 
     std::string Path() {
@@ -43,17 +48,30 @@ public:
 
     std::optional<std::string> Read(const std::string& name,
                                     size_t most = std::numeric_limits<size_t>::max()) {
-        const Lock lock(mutex_);
-        const auto entry = entries_.find(name);
-        if (entry == entries_.end()) return std::nullopt;
-
+        ZipReader::Position position;
+        std::string path;
+        uint64_t opening = 0;
+        {
+            const Lock lock(mutex_);
+            const auto entry = entries_.find(name);
+            if (entry == entries_.end()) return std::nullopt;
+            position = entry->second;
+            path = path_;
+            opening = opening_;
+        }
+        Cursor& cursor = ThisThreads();
+        if (cursor.opening != opening) {
+            cursor.reader.Open(path);
+            cursor.opening = opening;
+        }
+        ZipReader& reader = cursor.reader;
         std::string content;
         const auto append = [&](std::string_view piece) {
             content += piece.substr(0, most - content.size());
             return content.size() < most;
         };
-        if (reader_.GoTo(entry->second) && reader_.OpenEntry() &&
-            (reader_.ReadEntry(append) || content.size() == most)) {
+        if (reader.GoTo(position) && reader.OpenEntry() &&
+            (reader.ReadEntry(append) || content.size() == most)) {
             return content;
         }
         LogFailure("%s is damaged in the application package", name.c_str());
@@ -61,10 +79,20 @@ public:
     }
 
 private:
+    struct Cursor {
+        ZipReader reader;
+        uint64_t opening = 0;  // Of the package it reads, since it may be opened anew.
+    };
+
+    static Cursor& ThisThreads() {
+        thread_local Cursor cursor;
+        return cursor;
+    }
+
     Mutex mutex_;
     std::string path_;
-    ZipReader reader_;
     std::unordered_map<std::string, ZipReader::Position> entries_;
+    uint64_t opening_ = 0;
 };
 
 Package& ThePackage() {

@@ -70,6 +70,15 @@ TEST_F(Files, ThreadsReadThePackageSideBySide) {
     EXPECT_TRUE(Thread::WaitForAll(60'000));
 }
 
+// Each thread keeps a cursor of its own on the package, which follows it when it is opened anew.
+TEST_F(Files, APackageOpenedAnewIsReadAnew) {
+    UsePackage({{"assets/a", "old"}});
+    EXPECT_EQ(FileUtils::ReadFile("a"), "old");
+    package = folder / "update.zip";
+    UsePackage({{"assets/b", "x"}, {"assets/a", "new and longer"}});
+    EXPECT_EQ(FileUtils::ReadFile("a"), "new and longer");
+}
+
 TEST_F(Files, APlainFileNameCannotLeaveItsFolder) {
     for (const char* name : {"skin.zip", "a..b", ".hidden", "Käpt'n Blaubär"}) {
         EXPECT_TRUE(IsPlainFileName(name)) << name;

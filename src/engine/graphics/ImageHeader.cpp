@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-// Enough of a file for its header: a JPEG's may come after its metadata.
+// Enough of a file for a PNG's header, and for most JPEGs'; a JPEG's may come after long metadata.
+constexpr size_t kFirstBytes = size_t{4} << 10;
 constexpr size_t kHeaderBytes = size_t{64} << 10;
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
@@ -97,11 +98,15 @@ std::optional<ImageHeader> ImageHeader::Read(std::string_view file) {
 }
 
 std::optional<ImageHeader> ImageHeader::ReadOfFile(const std::string& path) {
-    const std::optional<std::string> start = FileUtils::ReadStart(path, kHeaderBytes);
-    if (!start) return std::nullopt;
-    // Only the header is read of a PNG here: the rest is judged once the whole file is decoded.
-    if (start->starts_with(kPngSignature)) return ReadPngHeader(*start);
-    if (start->starts_with(kJpegStart)) return ReadJpeg(*start);
+    for (const size_t bytes : {kFirstBytes, kHeaderBytes}) {
+        const std::optional<std::string> start = FileUtils::ReadStart(path, bytes);
+        if (!start) return std::nullopt;
+        // Only the header is read of a PNG here: the rest is judged once the whole file is decoded.
+        if (start->starts_with(kPngSignature)) return ReadPngHeader(*start);
+        if (!start->starts_with(kJpegStart)) return std::nullopt;
+        const std::optional<ImageHeader> header = ReadJpeg(*start);
+        if (header || start->size() < bytes) return header;
+    }
     return std::nullopt;
 }
 

@@ -81,6 +81,29 @@ TEST(Image, ReadsItsSizeFromTheHeaderAlone) {
         EXPECT_EQ(sizeOf(file), size) << testing::PrintToString(file);
 }
 
+// A file is read only as far as its header: a JPEG's may lie behind metadata up to 64 KB long.
+TEST(Image, ReadsTheSizeOfAFileFromItsStart) {
+    const auto withMetadata = [](int segments) {
+        const std::string segment = "\xff\xe1\x7f\xff"s + std::string(0x7fff - 2, 'x');
+        std::string file = kBlueJpeg;
+        for (int i = 0; i < segments; ++i) file.insert(2, segment);
+        return file;
+    };
+    const test::TemporaryFolder folder;
+    const std::pair<std::string, std::optional<uint32_t>> cases[] = {
+        {kOrangePng, 1},
+        {kBlueJpeg, 8},
+        {withMetadata(1), 8},
+        {withMetadata(2), std::nullopt},
+        {kBlueJpeg.substr(0, 40), std::nullopt},
+    };
+    for (const auto& [file, width] : cases) {
+        test::WriteFile(folder / "image", file);
+        const std::optional<ImageHeader> header = ImageHeader::ReadOfFile(folder / "image");
+        EXPECT_EQ(header ? std::optional(header->width) : std::nullopt, width) << file.size();
+    }
+}
+
 TEST(Image, RefusesBeforeDecodingOneLargerThanAnyTexture) {
     const test::TemporaryFolder folder;
     for (const auto& [height, loads] : {std::pair{4096, true}, {4097, false}}) {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/Text.h"
+#include "engine/graphics/DecodeAhead.h"
 #include "engine/graphics/Primitives.h"
+#include "framework/display/ArtAhead.h"
 #include "framework/display/TextureUse.h"
 #include "framework/screen/PopUpManager.h"
 #include "framework/screen/TVEGameScreen.h"
@@ -43,6 +45,14 @@ public:
     void Update(int64_t) override { calls_.Note(name_, "update"); }
     void Draw() override {
         calls_.Note(name_, "draw");
+        if (contentUses_.size() == content.size()) {
+            for (const std::string& name : drawn) {
+                const auto file = tolvane::ArtAhead::FileOf(name);
+                filledWhenDrawn.push_back(engine::DecodeAhead::ProgressOf(file) ==
+                                          engine::DecodeAhead::Progress::Filled);
+                contentUses_.emplace_back(name);
+            }
+        }
         if (paintsWindow) engine::Primitives::DrawSolidRect({0, 0, 9999, 9999}, engine::kWhite);
     }
     void HandleTouchAtX(int x, int y) override { calls_.Note(name_, "touch", x, y); }
@@ -51,11 +61,18 @@ public:
     void HandleBackButton() override { calls_.Note(name_, "back"); }
     void HandleShaderReset() override { calls_.Note(name_, "shader"); }
     TextureNames GetTextureNames() override { return textures; }
-    TextureNames GetTexturesOfContent() override { return content; }
+    TextureNames GetTexturesOfContent() override {
+        TextureNames names = content;
+        names.insert(names.end(), drawn.begin(), drawn.end());
+        return names;
+    }
 
     TextureNames textures;
     // Loaded by `LoadContent`, and held until the screen goes.
     TextureNames content;
+    // Loaded as the screen is first drawn, and held until it goes; whether each was filled ahead.
+    TextureNames drawn;
+    std::vector<bool> filledWhenDrawn;
     bool paintsWindow = false;
 
 private:

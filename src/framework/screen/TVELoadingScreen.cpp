@@ -73,6 +73,8 @@ void TVELoadingScreen::LoadContent() {
 }
 
 void TVELoadingScreen::Update(int64_t) {
+    handedAhead_ = {};
+    handedHeld_.clear();
     ++frameCount_;
     if (phase_ == Phase::LoadingTextures) {
         LoadNextTextureOrPush();
@@ -90,12 +92,12 @@ void TVELoadingScreen::LoadNextTextureOrPush() {
         next_->preloadedTextures_.emplace_back(textureNames_[textureIndex_++]);
     } else if (frameCount_ >= GetWaitTime() && ContentIsReady()) {
         // Wound up before the push, since loading the screen may start the next transition; what
-        // is held or asked for stays until the screen has taken it.
+        // is held or asked for stays until the screen has drawn its first frame.
         phase_ = Phase::Black;
         RemoveTextureArray();
         contentNames_.clear();
-        const ArtAhead ahead = std::exchange(ahead_, {});
-        const std::vector<TextureUse> held = std::exchange(held_, {});
+        handedAhead_ = std::exchange(ahead_, {});
+        handedHeld_ = std::exchange(held_, {});
         PushScreen(std::move(next_));
     }
 }

@@ -61,6 +61,9 @@ private:
     size_t contentIndex_ = 0;
     ArtAhead ahead_;
     std::vector<TextureUse> held_;
+    // Of the screen last pushed, through its first frame: its drawing may take them too.
+    ArtAhead handedAhead_;
+    std::vector<TextureUse> handedHeld_;
     engine::Ref<TVEGameScreen> next_;
 };
 

@@ -246,6 +246,8 @@ TEST_F(ScreenStack, TheNextScreenTakesItsArtOnlyOnceTheWorkersHaveFilledIt) {
     auto next = MakeRef<SpyScreen>("new", calls);
     next->textures = {"popups"};
     next->content = {"paytable"};
+    next->drawn = {"hud"};
+    const engine::Ref<SpyScreen> spy = next;
     TransitionTo(std::move(next));
 
     struct Seen {
@@ -256,7 +258,7 @@ TEST_F(ScreenStack, TheNextScreenTakesItsArtOnlyOnceTheWorkersHaveFilledIt) {
         std::optional<Progress> whenLoaded;
         bool waitedInTheDark = false;
     };
-    std::array seen{Seen("popups"), Seen("paytable")};
+    std::array seen{Seen("popups"), Seen("paytable"), Seen("hud")};
     game.AfterEachFrame([&] {
         for (Seen& art : seen) {
             if (!art.whenLoaded && TVETextureCache::GetTextureWithName(art.name)) {
@@ -274,6 +276,8 @@ TEST_F(ScreenStack, TheNextScreenTakesItsArtOnlyOnceTheWorkersHaveFilledIt) {
         EXPECT_TRUE(art.waitedInTheDark) << art.name;
         EXPECT_EQ(art.whenLoaded, Progress::Filled) << art.name;
     }
+    // Also what the screen takes only as it first draws.
+    EXPECT_THAT(spy->filledWhenDrawn, testing::ElementsAre(true));
 }
 
 TEST_F(ScreenStack, ArtThatCannotBeDecodedAheadDoesNotHoldTheNextScreenBack) {

@@ -37,6 +37,7 @@ inline std::vector<std::string> SharedArt() {
         "impressBT_80_blue_0",
         "impressBT_80_gold_0",
         "impressBT_120_0",
+        "yikes_40_0",
     };
     constexpr int kAchievements = 22;  // Icons in the package.
     for (int achievement = 1; achievement <= kAchievements; ++achievement) {

@@ -45,7 +45,7 @@ public:
     void Update(int64_t) override { calls_.Note(name_, "update"); }
     void Draw() override {
         calls_.Note(name_, "draw");
-        if (contentUses_.size() == content.size()) {
+        if (!std::exchange(drawnOnce_, true)) {
             for (const std::string& name : drawn) {
                 const auto file = tolvane::ArtAhead::FileOf(name);
                 filledWhenDrawn.push_back(engine::DecodeAhead::ProgressOf(file) ==
@@ -79,6 +79,7 @@ private:
     std::string name_;
     Calls& calls_;
     std::vector<tolvane::TextureUse> contentUses_;
+    bool drawnOnce_ = false;
 };
 
 // Takes the delegator's role, and keeps each answer as (popup ID, result).

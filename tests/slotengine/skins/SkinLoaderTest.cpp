@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "engine/graphics/Image.h"
 #include "framework/display/TVETextureCache.h"
@@ -57,6 +58,24 @@ protected:
             R"({"CanvasX": 800, "CanvasY": "600", "UsedTextures": ["x/petsonboard-ipad-hd.png"],
                             "DisplayElements": [)" +
                 elements + "]}");
+    }
+
+    Json::Value Definition() const {
+        return *slots::ParseJson(test::ReadFile(PathOf("SkinDefinition.json")));
+    }
+
+    // Loads the machine with this definition, which its pictures' size must keep from being played,
+    // and looks at it before it is unloaded.
+    void LoadTooLargeToPlay(const Json::Value& definition,
+                            const std::function<void()>& whileLoaded = {}) {
+        test::WriteFile(PathOf("SkinDefinition.json"), definition.toStyledString());
+        assetsMayBeMissing = true;
+        Skin machine(kGameSkinStyle);
+        machine.LoadContent();
+        EXPECT_FALSE(machine.IsPlayable());
+        EXPECT_TRUE(log.Contains("come to more than a machine shows"));
+        if (whileLoaded) whileLoaded();
+        machine.UnloadContent();
     }
 };
 
@@ -169,39 +188,26 @@ TEST_F(SkinLoaderTest, AnUnusableFileIsNamedAndLeavesASkinThatIsSafeButNotPlayab
 // Each of them is less than the bound, together they are more, and the last takes them past it.
 TEST_F(SkinLoaderTest, PicturesThatTogetherComeToMoreThanAMachineShowsAreNotPlayed) {
     const int side = static_cast<int>(std::sqrt(SkinTextures::kMostTexels / 2)) + 1;
-    Json::Value skin = *slots::ParseJson(test::ReadFile(PathOf("SkinDefinition.json")));
+    Json::Value skin = Definition();
     for (const std::string name : {"wide", "tall"}) {
         ASSERT_TRUE(engine::Image(side, side).SavePng(PathOf(name + "-hd.png")));
         test::WriteFile(PathOf(name + "-hd.json"),
                         R"({"meta": {"image": ")" + name + R"(-hd.png"}, "frames": []})");
         skin["UsedTextures"].append(name + "-hd.png");
     }
-    test::WriteFile(PathOf("SkinDefinition.json"), skin.toStyledString());
-    assetsMayBeMissing = true;
-
-    Skin machine(kGameSkinStyle);
-    machine.LoadContent();
-    EXPECT_FALSE(machine.IsPlayable());
-    EXPECT_TRUE(log.Contains("come to more than a machine shows"));
-    machine.UnloadContent();
+    LoadTooLargeToPlay(skin);
 }
 
 TEST_F(SkinLoaderTest, LoadsNoPicturesBeyondWhatAMachineShows) {
     ASSERT_TRUE(engine::Image(4096, 4096).SavePng(PathOf("vast-hd.png")));
     test::WriteFile(PathOf("vast-hd.json"), R"({"meta": {"image": "vast-hd.png"}, "frames": []})");
-    Json::Value skin = *slots::ParseJson(test::ReadFile(PathOf("SkinDefinition.json")));
+    Json::Value skin = Definition();
     skin["UsedTextures"][1] = skin["UsedTextures"][0];
     skin["UsedTextures"][0] = "vast-hd.png";
-    test::WriteFile(PathOf("SkinDefinition.json"), skin.toStyledString());
-    assetsMayBeMissing = true;
-
-    Skin machine(kGameSkinStyle);
-    machine.LoadContent();
-    EXPECT_FALSE(machine.IsPlayable());
-    EXPECT_TRUE(log.Contains("come to more than a machine shows"));
-    EXPECT_EQ(tolvane::TVETextureCache::GetUseCount(PathOf("vast")), 1);
-    EXPECT_EQ(tolvane::TVETextureCache::GetUseCount(PathOf(kMachine)), 0);
-    machine.UnloadContent();
+    LoadTooLargeToPlay(skin, [&] {
+        EXPECT_EQ(tolvane::TVETextureCache::GetUseCount(PathOf("vast")), 1);
+        EXPECT_EQ(tolvane::TVETextureCache::GetUseCount(PathOf(kMachine)), 0);
+    });
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include <cctype>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <ratio>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/files/ZipReader.h"
 #include "engine/system/Log.h"
@@ -19,7 +22,8 @@ namespace {
 constexpr char kResourceFolder[] = "assets/";
 
 // The application package stays open, with its entries indexed, so that a read needs no search.
-// Each thread reads through a cursor of its own, so that a frame never waits for a worker's read.
+// Reads that overlap each take a cursor of their own, so that a frame never waits for a worker's
+// read; a cursor is kept for the next read once its own is done.
 class Package {
 public:
     void Open(const std::string& path) {
@@ -30,10 +34,12 @@ public:
         for (bool more = opened && reader.GoToFirstEntry(); more; more = reader.GoToNextEntry()) {
             if (auto name = reader.EntryName()) entries.emplace(*name, reader.EntryPosition());
         }
+        std::vector<std::unique_ptr<Cursor>> stale;  // Closed once the lock is let go.
         const Lock lock(mutex_);
         path_ = path;
         entries_ = std::move(entries);
         ++opening_;
+        stale.swap(idle_);
     }
 
     std::string Path() {
@@ -49,21 +55,41 @@ public:
     std::optional<std::string> Read(const std::string& name,
                                     size_t most = std::numeric_limits<size_t>::max()) {
         ZipReader::Position position;
-        std::string path;
-        uint64_t opening = 0;
+        std::unique_ptr<Cursor> cursor;
         {
             const Lock lock(mutex_);
             const auto entry = entries_.find(name);
             if (entry == entries_.end()) return std::nullopt;
             position = entry->second;
-            path = path_;
-            opening = opening_;
+            cursor = TakeCursor();
         }
-        Cursor& cursor = ThisThreads();
-        if (cursor.opening != opening) {
-            cursor.reader.Open(path);
-            cursor.opening = opening;
-        }
+        std::optional<std::string> content = ReadAt(*cursor, position, most);
+        if (!content) LogFailure("%s is damaged in the application package", name.c_str());
+        const Lock lock(mutex_);
+        if (cursor->opening == opening_) idle_.push_back(std::move(cursor));
+        return content;
+    }
+
+private:
+    struct Cursor {
+        Cursor(uint64_t opening, std::string path) : opening(opening), path(std::move(path)) {}
+
+        uint64_t opening;  // Of the package, which may have been opened anew since.
+        std::string path;
+        ZipReader reader;
+        bool opened = false;
+    };
+
+    std::unique_ptr<Cursor> TakeCursor() {
+        if (idle_.empty()) return std::make_unique<Cursor>(opening_, path_);
+        std::unique_ptr<Cursor> cursor = std::move(idle_.back());
+        idle_.pop_back();
+        return cursor;
+    }
+
+    static std::optional<std::string> ReadAt(Cursor& cursor, ZipReader::Position position,
+                                             size_t most) {
+        if (!cursor.opened) cursor.opened = cursor.reader.Open(cursor.path);
         ZipReader& reader = cursor.reader;
         std::string content;
         const auto append = [&](std::string_view piece) {
@@ -74,25 +100,14 @@ public:
             (reader.ReadEntry(append) || content.size() == most)) {
             return content;
         }
-        LogFailure("%s is damaged in the application package", name.c_str());
         return std::nullopt;
-    }
-
-private:
-    struct Cursor {
-        ZipReader reader;
-        uint64_t opening = 0;  // Of the package it reads, since it may be opened anew.
-    };
-
-    static Cursor& ThisThreads() {
-        thread_local Cursor cursor;
-        return cursor;
     }
 
     Mutex mutex_;
     std::string path_;
     std::unordered_map<std::string, ZipReader::Position> entries_;
     uint64_t opening_ = 0;
+    std::vector<std::unique_ptr<Cursor>> idle_;
 };
 
 Package& ThePackage() {

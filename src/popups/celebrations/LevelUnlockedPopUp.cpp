@@ -2,14 +2,26 @@
 
 #include "gamedata/GameUtil.h"
 #include "gamedata/config/GameData.h"
+#include "gamedata/config/WithContent.h"
 #include "gamedata/profile/UserData.h"
 
 namespace slots {
+namespace {
+
+// Content whose levels stop short of this one names no reward for it, and the popup shows none.
+int64_t RewardFor(int level) {
+    int64_t reward = 0;
+    WithContent("the reward of a level",
+                [&](const GameData& content) { reward = content.GetRewardCoins(level); });
+    return reward;
+}
+
+}  // namespace
 
 LevelUnlockedPopUp::LevelUnlockedPopUp(int level)
     : CelebrationPopUp(kLevelUnlockedPopUp, {"popups", "common", "characters", "MGChapter1Level1"}),
       level_(level),
-      reward_(GameData::GetInstance()->GetRewardCoins(level)) {}
+      reward_(RewardFor(level)) {}
 
 void LevelUnlockedPopUp::LoadContent() {
     panel_.Show(kLargePanel);

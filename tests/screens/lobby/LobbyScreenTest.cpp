@@ -130,6 +130,15 @@ TEST_F(LobbyVisits, ALevelUpOrAchievementInTheLobbyIsAnswered) {
     EXPECT_EQ(Player().GetTotalCoins(), before + 1000);
 }
 
+TEST_F(LobbyVisits, ALevelOwedPastTheContentsLevelsIsAnnouncedWithoutAReward) {
+    LogInWith(kCoins);
+    Player().Owed().SetLevelUp(500);  // The served content has 51.
+    EXPECT_THAT(Visit(), ElementsAre(kLevelUnlockedPopUp, kSunsetPopUp));
+    Answer(kLevelUnlockedPopUp, LevelUnlockedPopUp::kCollect);
+    EXPECT_EQ(Player().Owed().LevelUp(), 0);
+    EXPECT_EQ(Player().GetTotalCoins(), kCoins);
+}
+
 TEST_F(LobbyVisits, TheBackKeyPaysWhatARewardsPopUpBrings) {
     LogInWith(kCoins);
     VisitAndClosePopUps();

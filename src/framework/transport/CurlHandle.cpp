@@ -1,5 +1,7 @@
 #include "framework/transport/CurlHandle.h"
 
+#include <utility>
+
 #include "engine/system/Log.h"
 #include "framework/transport/Url.h"
 
@@ -7,9 +9,17 @@ namespace tolvane {
 namespace {
 
 // libcurl's global state is never cleaned up: detached workers may use it until the process ends.
-CURL* NewEasyHandle() {
+bool InitialiseLibcurl() {
     static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return initialised == CURLE_OK ? curl_easy_init() : nullptr;
+    return initialised == CURLE_OK;
+}
+
+CURL* NewEasyHandle() { return InitialiseLibcurl() ? curl_easy_init() : nullptr; }
+
+CURLSH* NewConnectionCache() {
+    CURLSH* share = InitialiseLibcurl() ? curl_share_init() : nullptr;
+    if (share) curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    return share;
 }
 
 struct Body {
@@ -30,9 +40,26 @@ size_t AppendPiece(char* data, size_t size, size_t count, void* destination) {
 }  // namespace
 
 CurlHandle::CurlHandle()
-    : headers_(nullptr, curl_slist_free_all), handle_(NewEasyHandle(), curl_easy_cleanup) {
+    : connections_(NewConnectionCache(), curl_share_cleanup),
+      headers_(nullptr, curl_slist_free_all),
+      handle_(NewEasyHandle(), curl_easy_cleanup) {
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    Set(CURLOPT_SHARE, connections_.get());
+}
+
+CURLcode CurlHandle::Perform() {
+    if (std::exchange(performed_, true) && !Renew()) return Logged(CURLE_OUT_OF_MEMORY);
+    return Logged(curl_easy_perform(get()));
+}
+
+bool CurlHandle::Renew() {
+    CURL* copy = curl_easy_duphandle(get());
+    if (!copy) return false;
+    handle_.reset(copy);
+    // The copy does not take the cache over by itself.
+    Set(CURLOPT_SHARE, connections_.get());
+    return true;
 }
 
 CURLcode CurlHandle::SetUrl(const std::string& url) {

@@ -5,10 +5,12 @@
 #include <future>
 
 #include "engine/system/Clock.h"
+#include "engine/system/Mutex.h"
 #include "framework/transport/HttpClient.h"
 #include "framework/transport/Url.h"
 #include "support/Gzip.h"
 #include "support/TestServer.h"
+#include "support/WireServer.h"
 
 namespace {
 
@@ -150,14 +152,19 @@ TEST_F(StreamingReply, IsCutOffAfterThreeMinutesWithoutCountingAsSilence) {
     EXPECT_EQ(HttpClient::timeOutCountInASession, 0);
 }
 
-// Answers every call with what `reply` makes of the response.
+// Answers every call with what `reply` makes of the response, and closes the connection after
+// `callsPerConnection` calls.
 class OneReplyServer {
 public:
-    explicit OneReplyServer(std::function<void(httplib::Response&)> reply) {
-        server_.Post("/", [reply](const httplib::Request&, httplib::Response& response) {
-            reply(response);
-        });
-        server_.set_keep_alive_max_count(1);
+    explicit OneReplyServer(std::function<void(httplib::Response&)> reply,
+                            size_t callsPerConnection = 1) {
+        server_.Post("/",
+                     [this, reply](const httplib::Request& request, httplib::Response& response) {
+                         const engine::Lock lock(mutex_);
+                         callerPorts_.push_back(request.remote_port);
+                         reply(response);
+                     });
+        server_.set_keep_alive_max_count(callsPerConnection);
         url_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
         listener_ = std::jthread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::yield();
@@ -165,10 +172,17 @@ public:
     ~OneReplyServer() { server_.stop(); }
 
     const std::string& url() const { return url_; }
+    // One for each call: the same for calls over one connection.
+    std::vector<int> CallerPorts() {
+        const engine::Lock lock(mutex_);
+        return callerPorts_;
+    }
 
 private:
     httplib::Server server_;
     std::string url_;
+    engine::Mutex mutex_;
+    std::vector<int> callerPorts_;
     std::jthread listener_;
 };
 
@@ -211,6 +225,33 @@ TEST(LongReply, IsTakenUpToItsLimitAsDecodedAndFailsTheCallPastIt) {
         EXPECT_EQ(client.Send(kRequest), fits ? CURLE_OK : CURLE_FILESIZE_EXCEEDED)
             << encoding << " " << length;
         EXPECT_EQ(client.RecvAll().size(), fits ? length : 0) << encoding << " " << length;
+    }
+}
+
+TEST(Connection, IsKeptFromCallToCallWhileTheServerKeepsIt) {
+    OneReplyServer server([](httplib::Response& response) { Plain(response, 2); },
+                          /*callsPerConnection=*/3);
+    HttpClient client(server.url());
+    for (int call = 0; call < 3; ++call) {
+        ASSERT_EQ(client.Send(kRequest), CURLE_OK);
+        EXPECT_EQ(client.RecvAll(), "xx");
+    }
+    const std::vector<int> ports = server.CallerPorts();
+    EXPECT_THAT(ports, testing::Each(ports.front()));
+}
+
+// libcurl keeps the last header of a call; a header line folded onto it in the next reply must not
+// reach it. The address sanitizer sees it if it does.
+TEST(WireReply, AFoldedFirstHeaderIsRefusedAndTheNextCallIsWhole) {
+    test::WireServer server;
+    HttpClient client(server.url());
+    const std::string ordinary = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nX-Kept: yes\r\n\r\nok";
+    const std::string folded = "HTTP/\"\n :\n";
+    for (const std::string& reply : {ordinary, folded, ordinary}) {
+        server.Answer(reply);
+        const int code = client.Send(kRequest);
+        EXPECT_EQ(code == CURLE_OK, reply == ordinary) << code;
+        EXPECT_EQ(client.RecvAll(), reply == ordinary ? "ok" : "");
     }
 }
 

@@ -41,10 +41,12 @@ TEST_F(HttpClientTest, PostsTheTextAndHandsOutTheReplyEvenBehindAProxy) {
     unsetenv("no_proxy");
     unsetenv("NO_PROXY");
 
-    ASSERT_EQ(client.Send(kRequest), 0);
-    EXPECT_EQ(server.Requests().at(0).body, kRequest);
-    EXPECT_THAT(client.RecvAll(), HasSubstr(R"("result":[])"));
-    EXPECT_EQ(client.GetIPAddress(), "127.0.0.1");
+    for (size_t call = 0; call < 2; ++call) {  // The second on a copy of the first's handle.
+        ASSERT_EQ(client.Send(kRequest), 0);
+        EXPECT_EQ(server.Requests().at(call).body, kRequest);
+        EXPECT_THAT(client.RecvAll(), HasSubstr(R"("result":[])"));
+        EXPECT_EQ(client.GetIPAddress(), "127.0.0.1");
+    }
 
     std::string untouched = "kept";
     EXPECT_EQ(client.Recv(untouched), 0u);

@@ -12,6 +12,32 @@ namespace {
 
 constexpr int kReadingMilliseconds = 1000;
 
+bool IsWhole(std::string_view request) {
+    constexpr std::string_view kEndOfHeaders = "\r\n\r\n";
+    constexpr std::string_view kLength = "Content-Length: ";
+    const size_t headers = request.find(kEndOfHeaders);
+    if (headers == std::string::npos) return false;
+    const size_t declared = request.find(kLength);
+    size_t body = 0;
+    if (declared < headers) {
+        const char* digits = request.data() + declared + kLength.size();
+        std::from_chars(digits, request.data() + headers, body);
+    }
+    return request.size() >= headers + kEndOfHeaders.size() + body;
+}
+
+// Up to the end of its headers and as much of the body as they announce.
+void ReadRequest(int connection) {
+    std::string request;
+    pollfd wanted{.fd = connection, .events = POLLIN, .revents = 0};
+    while (!IsWhole(request) && poll(&wanted, 1, kReadingMilliseconds) > 0) {
+        char piece[4096];
+        const ssize_t length = recv(connection, piece, sizeof piece, 0);
+        if (length <= 0) return;
+        request.append(piece, length);
+    }
+}
+
 }  // namespace
 
 WireServer::WireServer() {
@@ -58,31 +84,6 @@ void WireServer::Serve() {
         shutdown(connection, SHUT_WR);
         close(connection);
     }
-}
-
-void WireServer::ReadRequest(int connection) {
-    std::string request;
-    pollfd wanted{.fd = connection, .events = POLLIN, .revents = 0};
-    while (!IsWhole(request) && poll(&wanted, 1, kReadingMilliseconds) > 0) {
-        char piece[4096];
-        const ssize_t length = recv(connection, piece, sizeof piece, 0);
-        if (length <= 0) return;
-        request.append(piece, length);
-    }
-}
-
-bool WireServer::IsWhole(std::string_view request) {
-    constexpr std::string_view kEndOfHeaders = "\r\n\r\n";
-    constexpr std::string_view kLength = "Content-Length: ";
-    const size_t headers = request.find(kEndOfHeaders);
-    if (headers == std::string::npos) return false;
-    const size_t declared = request.find(kLength);
-    size_t body = 0;
-    if (declared < headers) {
-        const char* digits = request.data() + declared + kLength.size();
-        std::from_chars(digits, request.data() + headers, body);
-    }
-    return request.size() >= headers + kEndOfHeaders.size() + body;
 }
 
 std::string WireServer::Reply() {

@@ -23,9 +23,6 @@ public:
 
 private:
     void Serve();
-    // Up to the end of its headers and as much of the body as they announce.
-    static void ReadRequest(int connection);
-    static bool IsWhole(std::string_view request);
     std::string Reply();
 
     int listener_ = -1;

@@ -70,7 +70,7 @@ TEST_F(Files, ThreadsReadThePackageSideBySide) {
     EXPECT_TRUE(Thread::WaitForAll(60'000));
 }
 
-// Each thread keeps a cursor of its own on the package, which follows it when it is opened anew.
+// A cursor kept from an earlier read follows the package when it is opened anew.
 TEST_F(Files, APackageOpenedAnewIsReadAnew) {
     UsePackage({{"assets/a", "old"}});
     EXPECT_EQ(FileUtils::ReadFile("a"), "old");
